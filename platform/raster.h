@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+inline constexpr int SCREEN_WIDTH = 640;
+inline constexpr int SCREEN_HEIGHT = 480;
+
+// Inclusive pixel rectangle; empty when x0 > x1 or y0 > y1.
+struct Rect {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+
+    bool empty() const { return x0 > x1 || y0 > y1; }
+    Rect united(const Rect& other) const;
+    bool operator==(const Rect&) const = default;
+};
+
+inline constexpr Rect FULL_SCREEN{0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1};
+
+// 640x480 palette indices, row-major from the top-left. Owned by one thread;
+// every operation returns the pixels it may have changed so that a caller can
+// pass just those on.
+class Raster {
+public:
+    Raster();
+
+    std::uint8_t at(int x, int y) const { return pixels_[index(x, y)]; }
+    const std::uint8_t* row(int y) const { return &pixels_[index(0, y)]; }
+
+    Rect fill_rect(const Rect& area, int colour);
+    // The four one-pixel sides, corners included, clipped to the raster.
+    Rect draw_box(int x1, int y1, int x2, int y2, int colour);
+    // Paints the seed and everything 4-connected to it through pixels not of
+    // the border colour, passing through pixels already of the fill colour.
+    Rect boundary_fill(int x, int y, int fill, int border);
+
+private:
+    struct Segment {
+        int y, x0, x1, dy;
+    };
+
+    static std::size_t index(int x, int y) {
+        return static_cast<std::size_t>(y) * SCREEN_WIDTH + static_cast<std::size_t>(x);
+    }
+    std::uint8_t* row(int y) { return &pixels_[index(0, y)]; }
+    Rect horizontal_line(int y, int x0, int x1, std::uint8_t colour);
+    Rect vertical_line(int x, int y0, int y1, std::uint8_t colour);
+
+    std::vector<std::uint8_t> pixels_;
+    std::vector<Segment> pending_;  // kept between fills to avoid reallocating
+};
+
+// Colour arguments are taken modulo 16, negative ones included.
+inline std::uint8_t palette_index(int colour) { return static_cast<std::uint8_t>(colour & 15); }

@@ -1,0 +1,142 @@
+// Start-up and the display thread: owns SDL and the window, starts the
+// program thread, and ends the process when asked.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "map/map_program.h"
+#include "platform/day_clock_start.h"
+#include "platform/live_run_time.h"
+#include "platform/program_folder.h"
+#include "platform/raster_screen.h"
+#include "platform/sdl_display.h"
+#include "platform/sdl_events.h"
+#include "platform/shared_flags.h"
+#include "platform/shared_frame.h"
+#include "platform/timer.h"
+#include "platform/yes_no_dialog.h"
+
+namespace {
+
+constexpr int STARTUP_FAILED = 100;
+constexpr int END_POLL_MS = 16;
+
+// Only where the user has not chosen otherwise: SDL's software path (the
+// OpenGL one runs a software rasteriser for a 16-colour picture) and exact
+// pixels when full screen is stretched. putenv keeps the strings.
+void prefer_plain_video() {
+    static char settings[][40] = {
+        "SDL_RENDER_DRIVER=software",
+        "SDL_FRAMEBUFFER_ACCELERATION=0",
+        "SDL12COMPAT_SCALE_METHOD=nearest",
+    };
+    for (char* setting : settings) {
+        const std::string name(setting, std::strchr(setting, '='));
+        if (SDL_getenv(name.c_str()) == nullptr) SDL_putenv(setting);
+    }
+}
+
+// SDL falls back to an invisible driver when no display can be reached;
+// that is a failure unless the user asked for it.
+const char* missing_display() {
+    char name[32] = "";
+    if (SDL_VideoDriverName(name, sizeof name) == nullptr) return "no video driver";
+    const bool invisible = std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
+    if (invisible && SDL_getenv("SDL_VIDEODRIVER") == nullptr) return "no display available";
+    return nullptr;
+}
+
+[[noreturn]] void fail_start(const char* what, const char* why) {
+    std::fprintf(stderr, "%s%s\n", what, why);
+    std::exit(STARTUP_FAILED);
+}
+
+struct ProgramThread {
+    MapProgram& program;
+    SharedFlags& flags;
+};
+
+int run_program_thread(void* data) {
+    auto* thread = static_cast<ProgramThread*>(data);
+    try {
+        thread->program.run_program();
+    } catch (const ProgramEnded&) {
+    }
+    set_flag(thread->flags.program_finished);
+    return 0;
+}
+
+// Lets the program thread finish what it is doing, then closes everything.
+[[noreturn]] void end_display(SharedFlags& flags, SharedFrame& frame, SDL_Thread* thread,
+                              SdlDisplay& display) {
+    set_flag(flags.quit_requested);
+    set_flag(flags.event_pending);
+    while (!is_set(flags.program_finished)) {
+        // A program thread opening its screen waits for this answer.
+        frame.pause_requested();
+        SDL_Delay(END_POLL_MS);
+    }
+    SDL_WaitThread(thread, nullptr);
+    display.hide_pointer();
+    SDL_Quit();
+    std::exit(0);
+}
+
+[[noreturn]] void display_loop(SharedFlags& flags, SharedFrame& frame, SDL_Thread* thread,
+                               SdlDisplay& display) {
+    SdlEvents events(flags, display);
+    for (bool present_pass = false;; present_pass = !present_pass) {
+        SDL_Delay(15);
+        SDL_Delay(1);
+        if (is_set(flags.quit_requested)) end_display(flags, frame, thread, display);
+        if (present_pass) {
+            display.present_screen(frame);
+        } else {
+            events.take_pending();
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    enter_program_folder(argc > 0 ? argv[0] : nullptr);
+
+    prefer_plain_video();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail_start("Unable to init SDL: ", SDL_GetError());
+    if (const char* why = missing_display()) {
+        SDL_Quit();
+        fail_start("Unable to init SDL: ", why);
+    }
+
+    static SystemTimer timer;
+    const DayClock clock = start_day_clock(timer);
+
+    // Repeats are made by SdlEvents, which knows which key is still held.
+    SDL_EnableKeyRepeat(0, 0);
+    SDL_EnableUNICODE(1);
+
+    SdlDisplay display;
+    display.dress_window();
+
+    static SharedFlags flags;
+    static SharedFrame frame;
+    static SystemYesNoDialog dialog;
+    static LiveRunTime run_time(flags, clock, timer, dialog);
+    static RasterScreen screen(&frame);
+    static MapProgram program(screen, run_time);
+    static ProgramThread program_thread{program, flags};
+
+    SDL_Thread* thread = SDL_CreateThread(run_program_thread, &program_thread);
+    if (thread == nullptr) {
+        // Exits with the start-up failure status: a program that never ran
+        // must not report success.
+        std::fprintf(stderr, "Unable to create thread: %s\n", SDL_GetError());
+        SDL_Quit();
+        return STARTUP_FAILED;
+    }
+    display_loop(flags, frame, thread, display);
+}
