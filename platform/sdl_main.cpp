@@ -88,7 +88,7 @@ int run_program_thread(void* data) {
 [[noreturn]] void display_loop(SharedFlags& flags, SharedFrame& frame, SDL_Thread* thread,
                                SdlDisplay& display) {
     SdlEvents events(flags, display);
-    for (bool present_pass = false;; present_pass = !present_pass) {
+    for (bool present_pass = true;; present_pass = !present_pass) {
         SDL_Delay(15);
         SDL_Delay(1);
         if (is_set(flags.quit_requested)) end_display(flags, frame, thread, display);
