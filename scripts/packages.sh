@@ -18,7 +18,7 @@ need_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-BUILD_PACKAGES=(cmake make g++ pkg-config libsdl1.2-compat-dev libgtest-dev libgmock-dev libbenchmark-dev)
+BUILD_PACKAGES=(cmake make g++ pkg-config libsdl1.2-compat-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev)
 
 # Configures and builds into DIR with the extra CMake arguments given.
 build_into() {

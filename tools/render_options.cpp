@@ -1,0 +1,158 @@
+#include "tools/render_options.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <map>
+#include <optional>
+
+#include "tools/time_of_day.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 5> VALUED = {"--time", "--state", "--count", "--first",
+                                                    "--out"};
+constexpr std::array<std::string_view, 2> FLAGS = {"--cells", "--force"};
+constexpr int MAX_STATE = 65535;
+
+bool is_one_of(std::string_view name, std::span<const std::string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Thrown inside the parser only, so that each check reads as one line.
+struct Refusal {
+    std::string line;
+};
+
+// Each option as given, once: "--count 5" and "--count=5" alike.
+class GivenOptions {
+  public:
+    explicit GivenOptions(std::span<const std::string_view> args) {
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const std::string_view arg = args[i];
+            const std::size_t equals = arg.find('=');
+            const std::string_view name = arg.substr(0, equals);
+            std::optional<std::string_view> value;
+            if (equals != std::string_view::npos)
+                value = arg.substr(equals + 1);
+            if (is_one_of(name, FLAGS)) {
+                if (value)
+                    throw Refusal{std::string(name) + " takes no value"};
+            } else if (is_one_of(name, VALUED)) {
+                if (!value && i + 1 == args.size()) {
+                    throw Refusal{std::string(name) + " needs a value"};
+                }
+                if (!value)
+                    value = args[++i];
+            } else if (arg.starts_with("--")) {
+                throw Refusal{"unknown option '" + std::string(arg) + "' (see --help)"};
+            } else {
+                throw Refusal{"unexpected argument '" + std::string(arg) + "' (see --help)"};
+            }
+            if (!given_.emplace(name, value.value_or("")).second) {
+                throw Refusal{std::string(name) + " is given twice"};
+            }
+        }
+    }
+
+    std::optional<std::string_view> value(std::string_view name) const {
+        const auto found = given_.find(name);
+        if (found == given_.end())
+            return std::nullopt;
+        return found->second;
+    }
+    bool has(std::string_view name) const { return given_.contains(name); }
+
+  private:
+    std::map<std::string_view, std::string_view> given_;
+};
+
+int whole_number(std::string_view name, std::string_view text, int low, int high) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end || value < low || value > high) {
+        throw Refusal{std::string(name) + " takes a whole number from " + std::to_string(low) +
+                      " to " + std::to_string(high) + ", not '" + std::string(text) + "'"};
+    }
+    return value;
+}
+
+RunStart run_start(const GivenOptions& given) {
+    const auto time = given.value("--time");
+    const auto state = given.value("--state");
+    if (time && state)
+        throw Refusal{"give --time or --state, not both"};
+    if (!time && !state)
+        throw Refusal{"give --time HH:MM:SS[.mmm] or --state S (see --help)"};
+    if (state) {
+        return StartState{
+            static_cast<std::uint32_t>(whole_number("--state", *state, 0, MAX_STATE))};
+    }
+    auto parsed = parse_time_of_day(*time);
+    if (auto* reason = std::get_if<std::string>(&parsed))
+        throw Refusal{"--time " + *reason};
+    return StartTime{std::get<std::int64_t>(parsed)};
+}
+
+RenderOptions render_options(const GivenOptions& given) {
+    RenderOptions options;
+    options.start = run_start(given);
+    if (const auto first = given.value("--first")) {
+        options.first = whole_number("--first", *first, 1, MAX_FIRST);
+    }
+    if (const auto count = given.value("--count")) {
+        options.count = whole_number("--count", *count, 1, MAX_COUNT);
+    }
+    options.cells = given.has("--cells");
+    options.force = given.has("--force");
+    const auto out = given.value("--out");
+    if (options.cells && (out || options.force)) {
+        throw Refusal{"--cells writes to standard output: leave out --out and --force"};
+    }
+    if (!options.cells && !out)
+        throw Refusal{"give --out DIR, or --cells (see --help)"};
+    if (out && out->empty())
+        throw Refusal{"--out needs a directory name"};
+    if (out)
+        options.out = std::filesystem::path(*out);
+    return options;
+}
+
+}  // namespace
+
+ParsedArgs parse_render_args(std::span<const std::string_view> args) {
+    if (std::find(args.begin(), args.end(), "--help") != args.end())
+        return HelpRequested{};
+    try {
+        return render_options(GivenOptions(args));
+    } catch (const Refusal& refusal) {
+        return ArgumentError{refusal.line};
+    }
+}
+
+std::string_view render_usage() {
+    return R"(Usage: mapgen-render (--time HH:MM:SS[.mmm] | --state S) [--first K] [--count N]
+                     (--out DIR [--force] | --cells)
+
+Draws again, with no window, the pictures of a mapgen run: the same seed
+from the same time of day, the same generator and the same drawing.
+
+  --time T    the time of day, 24-hour local time, at which the run read its
+              clock: the first change of the clock's second after it started
+  --state S   the run whose random state starts at S * 256, S from 0 to 65535
+              (a run's first picture is one of these 65,536)
+  --first K   begin with the run's K-th picture, counted from 1 (default 1)
+  --count N   how many pictures, 1 to 1000 (default 1)
+  --out DIR   write each picture to DIR as map-sSSSSS-KKKKKK.png, an 8-bit
+              indexed 640x480 PNG; S is the --state of the run, K the
+              picture's number. DIR is created when missing
+  --force     replace pictures already in DIR (otherwise nothing is written)
+  --cells     print each picture's cell_map instead, entries 1 to 2600 one a
+              line, with no --out
+  --help      show this text
+
+Exit status: 0 when done, 2 for a bad argument or an output that cannot be
+written, with one line on standard error.
+)";
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "tools/run_start.h"
+
+inline constexpr int MAX_COUNT = 1000;
+inline constexpr int MAX_FIRST = 10000;
+
+struct RenderOptions {
+    RunStart start;
+    int first = 1;  // the run's first picture is 1
+    int count = 1;
+    // Where the pictures go; empty when cell maps go to standard output.
+    std::filesystem::path out;
+    bool cells = false;
+    bool force = false;
+};
+
+struct HelpRequested {};
+
+struct ArgumentError {
+    std::string line;
+};
+
+using ParsedArgs = std::variant<RenderOptions, HelpRequested, ArgumentError>;
+
+// The command line after the program name. Touches no file.
+ParsedArgs parse_render_args(std::span<const std::string_view> args);
+
+std::string_view render_usage();

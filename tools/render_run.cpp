@@ -1,0 +1,60 @@
+#include "tools/render_run.h"
+
+#include <ostream>
+#include <vector>
+
+#include "map/headless_map.h"
+#include "tools/file_output.h"
+#include "tools/picture_names.h"
+#include "tools/png_encoding.h"
+#include "tools/render_options.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void print_cells(const CellMap& cells, std::ostream& out) {
+    for (std::size_t n = 1; n <= CellMap::COUNT; ++n) out << cells[n] << '\n';
+}
+
+std::vector<fs::path> picture_paths(const RenderOptions& options, std::uint32_t random_state) {
+    std::vector<fs::path> paths;
+    for (int picture = options.first; picture < options.first + options.count; ++picture) {
+        paths.push_back(options.out / picture_file_name(state_number(random_state), picture));
+    }
+    return paths;
+}
+
+void refuse_to_replace(const std::vector<fs::path>& paths) {
+    for (const fs::path& path : paths) {
+        std::error_code error;
+        if (fs::exists(path, error) || error) {
+            throw OutputError("'" + path.string() + "' is already there; --force replaces it");
+        }
+    }
+}
+
+}  // namespace
+
+void render_pictures(const RenderOptions& options, std::ostream& cells_out) {
+    const std::uint32_t random_state = start_random_state(options.start);
+    std::vector<fs::path> paths;
+    if (!options.cells) {
+        prepare_folder(options.out);
+        paths = picture_paths(options, random_state);
+        if (!options.force)
+            refuse_to_replace(paths);
+    }
+    HeadlessMap map(random_state);
+    for (int picture = 1; picture < options.first + options.count; ++picture) {
+        map.draw_next();
+        if (picture < options.first)
+            continue;
+        if (options.cells) {
+            print_cells(map.cell_map(), cells_out);
+        } else {
+            write_whole_file(paths[static_cast<std::size_t>(picture - options.first)],
+                             encode_indexed_png(map.raster()));
+        }
+    }
+}
