@@ -1,0 +1,47 @@
+// present_screen on SDL's invisible dummy driver: a changed frame is
+// converted and handed to SDL, an unchanged one must cost next to nothing.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "bench/publishing_map.h"
+#include "platform/sdl_display.h"
+
+namespace {
+
+struct DummyWindow {
+    DummyWindow() {
+        SDL_putenv(const_cast<char*>("SDL_VIDEODRIVER=dummy"));
+        if (SDL_Init(SDL_INIT_VIDEO) != 0)
+            std::abort();
+        map->program.map_cycle();
+        display->present_screen(map->frame);  // opens the window
+    }
+    std::unique_ptr<PublishingMap> map = std::make_unique<PublishingMap>(BENCH_RANDOM_STATE);
+    std::unique_ptr<SdlDisplay> display = std::make_unique<SdlDisplay>();
+};
+
+DummyWindow& dummy_window() {
+    static DummyWindow window;
+    return window;
+}
+
+void BM_PresentChanged(benchmark::State& state) {
+    DummyWindow& window = dummy_window();
+    const Raster& raster = window.map->screen.raster();
+    for (auto _ : state) {
+        window.map->frame.publish(raster, {0, 0, 0, 0});
+        window.display->present_screen(window.map->frame);
+    }
+}
+BENCHMARK(BM_PresentChanged);
+
+void BM_PresentUnchanged(benchmark::State& state) {
+    DummyWindow& window = dummy_window();
+    for (auto _ : state) window.display->present_screen(window.map->frame);
+}
+BENCHMARK(BM_PresentUnchanged);
+
+}  // namespace
