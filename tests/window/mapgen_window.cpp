@@ -1,0 +1,31 @@
+#include "tests/window/mapgen_window.h"
+
+#include <stdexcept>
+
+ChildProcess start_mapgen(const ChildProcess::Environment& environment) {
+    return ChildProcess(ChildProcess::Options{
+        .argv = {MAPGEN_PATH},
+        .environment = environment,
+        .capture_stderr = true,
+    });
+}
+
+MapgenWindow::MapgenWindow(WindowManager window_manager) {
+    if (window_manager == WindowManager::OPENBOX)
+        server_.start_window_manager();
+    program_.emplace(
+        start_mapgen({{"DISPLAY", server_.display_name()}, {"SDL_VIDEODRIVER", std::nullopt}}));
+    client_.emplace(server_.display_name());
+    window_ = find_window_again();
+}
+
+WindowId MapgenWindow::find_window_again() {
+    const std::optional<WindowId> found =
+        client_->find_window(program_->pid(), CAPTION, WINDOW_LIMIT);
+    if (!found) {
+        throw std::runtime_error("no window \"" + std::string(CAPTION) +
+                                 "\"; stderr: " + program_->captured_stderr());
+    }
+    window_ = *found;
+    return window_;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "tests/window/child_process.h"
+#include "tests/window/rgb_image.h"
+#include "tests/window/x_client.h"
+#include "tests/window/xvfb_server.h"
+
+// The mapgen built with the tests, started with the test's environment
+// changed by `environment` and its standard error captured.
+ChildProcess start_mapgen(const ChildProcess::Environment& environment);
+
+// mapgen on a private Xvfb, optionally under openbox, with its window found.
+// SDL chooses its video driver itself, as it does for a user.
+class MapgenWindow {
+  public:
+    enum class WindowManager { NONE, OPENBOX };
+    static constexpr const char* CAPTION = "Untitled";
+    static constexpr auto WINDOW_LIMIT = std::chrono::milliseconds(5000);
+
+    // Throws std::runtime_error if the window does not appear within WINDOW_LIMIT.
+    explicit MapgenWindow(WindowManager window_manager = WindowManager::NONE);
+
+    XClient& x() { return *client_; }
+    ChildProcess& program() { return *program_; }
+    WindowId window() const { return window_; }
+    // Looks for the window again, for when switching modes replaced it.
+    WindowId find_window_again();
+    RgbImage screenshot() { return client_->screenshot(window_); }
+
+  private:
+    XvfbServer server_;
+    std::optional<ChildProcess> program_;
+    std::optional<XClient> client_;
+    WindowId window_ = 0;
+};

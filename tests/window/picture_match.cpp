@@ -1,0 +1,121 @@
+#include "tests/window/picture_match.h"
+
+#include <array>
+
+#include "map/headless_map.h"
+#include "map/map_program.h"
+#include "platform/headless_run_time.h"
+#include "platform/palette.h"
+#include "platform/random_source.h"
+#include "platform/raster_screen.h"
+
+namespace {
+
+constexpr int GRID_SIZE = 49;
+constexpr int VISIBLE_ROWS = 48;
+constexpr int CELL_PITCH = 10;
+// seed_random keeps 16 bits of the time above the state's low byte.
+constexpr std::uint32_t SEEDED_STATES = 1u << 16;
+constexpr int SEED_SHIFT = 8;
+constexpr std::uint32_t UNSEEDED_BITS = RandomSource::INITIAL_STATE & 0xFF;
+
+struct VisibleCell {
+    std::size_t number;
+    float colour;
+};
+
+// Cell numbers run down each column of boxes.
+std::size_t cell_number(int column, int row) {
+    return static_cast<std::size_t>(column * GRID_SIZE + row + 1);
+}
+
+RgbPixel box_centre(const RgbImage& shot, int column, int row) {
+    return shot.at(column * CELL_PITCH + CELL_PITCH / 2, row * CELL_PITCH + CELL_PITCH / 2);
+}
+
+bool map_colour(int index) {
+    return index == COLOR_BLUE || index == COLOR_GREEN || index == COLOR_BROWN ||
+           index == COLOR_YELLOW;
+}
+
+bool full_size(const RgbImage& shot) {
+    return shot.width == SCREEN_WIDTH && shot.height == SCREEN_HEIGHT;
+}
+
+}  // namespace
+
+std::optional<int> palette_index_of(const RgbPixel& pixel) {
+    for (int i = 0; i < PALETTE_SIZE; ++i) {
+        const Rgb& c = PALETTE[static_cast<std::size_t>(i)];
+        if (pixel == RgbPixel{c.r, c.g, c.b})
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::string raster_difference(const RgbImage& shot, const Raster& raster) {
+    if (!full_size(shot)) {
+        return "screenshot is " + std::to_string(shot.width) + "x" + std::to_string(shot.height);
+    }
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+        for (int x = 0; x < SCREEN_WIDTH; ++x) {
+            const std::optional<int> seen = palette_index_of(shot.at(x, y));
+            if (seen != raster.at(x, y)) {
+                return "pixel (" + std::to_string(x) + "," + std::to_string(y) + ") shows " +
+                       (seen ? "colour " + std::to_string(*seen) : "no palette colour") +
+                       ", raster has " + std::to_string(raster.at(x, y));
+            }
+        }
+    }
+    return {};
+}
+
+bool all_boxes_filled(const RgbImage& shot) {
+    if (!full_size(shot))
+        return false;
+    for (int column = 0; column < GRID_SIZE; ++column) {
+        for (int row = 0; row < VISIBLE_ROWS; ++row) {
+            const std::optional<int> index = palette_index_of(box_centre(shot, column, row));
+            if (!index || !map_colour(*index))
+                return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::uint32_t> first_picture_state(const RgbImage& shot) {
+    if (!all_boxes_filled(shot))
+        return std::nullopt;
+    std::vector<VisibleCell> cells;
+    for (int column = 0; column < GRID_SIZE; ++column) {
+        for (int row = 0; row < VISIBLE_ROWS; ++row) {
+            const int index = *palette_index_of(box_centre(shot, column, row));
+            cells.push_back({cell_number(column, row), static_cast<float>(index)});
+        }
+    }
+
+    // Generating alone is cheap; only a state whose cells match is drawn.
+    HeadlessRunTime run_time;
+    RasterScreen screen;
+    MapProgram program(screen, run_time);
+    for (std::uint32_t seed = 0; seed < SEEDED_STATES; ++seed) {
+        const std::uint32_t state = seed << SEED_SHIFT | UNSEEDED_BITS;
+        run_time.random().set_random_state(state);
+        program.generate_map();
+        bool same = true;
+        for (const VisibleCell& cell : cells) {
+            if (program.state().cell_map[cell.number] != cell.colour) {
+                same = false;
+                break;
+            }
+        }
+        program.reset_state();
+        if (!same)
+            continue;
+        HeadlessMap map(state);
+        map.draw_next();
+        if (shows_raster(shot, map.raster()))
+            return state;
+    }
+    return std::nullopt;
+}

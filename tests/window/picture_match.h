@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/raster.h"
+#include "tests/window/rgb_image.h"
+
+// The palette index whose colour this is, if it is one.
+std::optional<int> palette_index_of(const RgbPixel& pixel);
+
+// Empty if `shot` is 640x480 and every pixel has the palette colour of the
+// raster's pixel; else where and how they differ first.
+std::string raster_difference(const RgbImage& shot, const Raster& raster);
+inline bool shows_raster(const RgbImage& shot, const Raster& raster) {
+    return raster_difference(shot, raster).empty();
+}
+
+// True when every visible box shows a land or sea colour at its centre:
+// a picture drawn to the end.
+bool all_boxes_filled(const RgbImage& shot);
+
+// The random state a run starts its first picture from, found by trying all
+// 65,536 states the time of day can seed: nothing if no state draws `shot`.
+std::optional<std::uint32_t> first_picture_state(const RgbImage& shot);

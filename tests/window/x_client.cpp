@@ -1,0 +1,215 @@
+#include "tests/window/x_client.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <bit>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto SEARCH_INTERVAL = 10ms;
+
+int x_errors = 0;
+
+int count_error(Display*, XErrorEvent*) {
+    ++x_errors;
+    return 0;
+}
+
+std::uint8_t channel(unsigned long pixel, unsigned long mask) {
+    if (mask == 0)
+        return 0;
+    const unsigned long value = (pixel & mask) >> std::countr_zero(mask);
+    const unsigned long top = mask >> std::countr_zero(mask);
+    return static_cast<std::uint8_t>(value * 255 / top);
+}
+
+}  // namespace
+
+XClient::XClient(const std::string& display_name) {
+    XSetErrorHandler(count_error);
+    display_ = XOpenDisplay(display_name.c_str());
+    if (display_ == nullptr)
+        throw std::runtime_error("cannot open display " + display_name);
+    int event_base, error_base, major, minor;
+    if (!XTestQueryExtension(display_, &event_base, &error_base, &major, &minor)) {
+        XCloseDisplay(display_);
+        throw std::runtime_error("no XTest on " + display_name);
+    }
+}
+
+XClient::~XClient() {
+    XCloseDisplay(display_);
+}
+
+WindowId XClient::root() const {
+    return DefaultRootWindow(display_);
+}
+
+unsigned long XClient::atom(const char* name) {
+    return XInternAtom(display_, name, False);
+}
+
+bool XClient::failed_since_last_check() {
+    XSync(display_, False);
+    const bool failed = x_errors != 0;
+    x_errors = 0;
+    return failed;
+}
+
+std::optional<unsigned long> XClient::cardinal_property(WindowId window, const char* name) {
+    Atom type;
+    int format;
+    unsigned long count, remaining;
+    unsigned char* data = nullptr;
+    const int status =
+        XGetWindowProperty(display_, window, atom(name), 0, 1, False, AnyPropertyType, &type,
+                           &format, &count, &remaining, &data);
+    std::optional<unsigned long> value;
+    if (status == Success && data != nullptr && format == 32 && count == 1) {
+        value = *reinterpret_cast<unsigned long*>(data);
+    }
+    if (data != nullptr)
+        XFree(data);
+    return value;
+}
+
+std::optional<WindowId> XClient::search(WindowId from, pid_t pid, const std::string& name) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, from, &attributes) && attributes.map_state == IsViewable &&
+        cardinal_property(from, "_NET_WM_PID") == static_cast<unsigned long>(pid) &&
+        window_name(from) == name) {
+        return from;
+    }
+    Window root_return, parent;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display_, from, &root_return, &parent, &children, &count))
+        return std::nullopt;
+    std::optional<WindowId> found;
+    for (unsigned int i = 0; i < count && !found; ++i) found = search(children[i], pid, name);
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
+std::optional<WindowId> XClient::find_window(pid_t pid, const std::string& name,
+                                             std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const std::optional<WindowId> found = search(root(), pid, name);
+        failed_since_last_check();
+        if (found || std::chrono::steady_clock::now() >= deadline)
+            return found;
+        std::this_thread::sleep_for(SEARCH_INTERVAL);
+    }
+}
+
+std::string XClient::window_name(WindowId window) {
+    char* name = nullptr;
+    std::string result;
+    if (XFetchName(display_, window, &name) && name != nullptr)
+        result = name;
+    if (name != nullptr)
+        XFree(name);
+    return result;
+}
+
+XClient::Size XClient::window_size(WindowId window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display_, window, &attributes) || failed_since_last_check())
+        return {};
+    return {attributes.width, attributes.height};
+}
+
+bool XClient::has_window_state(WindowId window, const char* state) {
+    Atom type;
+    int format;
+    unsigned long count, remaining;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display_, window, atom("_NET_WM_STATE"), 0, 64, False,
+                                          XA_ATOM, &type, &format, &count, &remaining, &data);
+    bool found = false;
+    if (status == Success && data != nullptr && format == 32) {
+        const Atom wanted = atom(state);
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count; ++i) found = found || atoms[i] == wanted;
+    }
+    if (data != nullptr)
+        XFree(data);
+    return found;
+}
+
+bool XClient::window_manager_running() {
+    const std::optional<unsigned long> check =
+        cardinal_property(root(), "_NET_SUPPORTING_WM_CHECK");
+    return check &&
+           cardinal_property(static_cast<Window>(*check), "_NET_SUPPORTING_WM_CHECK") == check;
+}
+
+void XClient::fake_key(const char* key, bool down) {
+    const KeySym keysym = XStringToKeysym(key);
+    const KeyCode code = keysym == NoSymbol ? 0 : XKeysymToKeycode(display_, keysym);
+    if (code == 0)
+        throw std::runtime_error(std::string("no key for keysym ") + key);
+    XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XClient::key_down(const char* key) {
+    fake_key(key, true);
+}
+
+void XClient::key_up(const char* key) {
+    fake_key(key, false);
+}
+
+void XClient::tap(std::initializer_list<const char*> keys) {
+    for (const char* key : keys) key_down(key);
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) key_up(*key);
+}
+
+RgbImage XClient::screenshot(WindowId window) {
+    const Size size = window_size(window);
+    if (size.width == 0)
+        return {};
+    XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(size.width),
+                              static_cast<unsigned>(size.height), AllPlanes, ZPixmap);
+    if (failed_since_last_check() || image == nullptr) {
+        if (image != nullptr)
+            XDestroyImage(image);
+        return {};
+    }
+    RgbImage shot{size.width, size.height, {}};
+    shot.pixels.reserve(static_cast<std::size_t>(size.width) *
+                        static_cast<std::size_t>(size.height));
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            shot.pixels.push_back({channel(pixel, image->red_mask),
+                                   channel(pixel, image->green_mask),
+                                   channel(pixel, image->blue_mask)});
+        }
+    }
+    XDestroyImage(image);
+    return shot;
+}
+
+void XClient::request_close(WindowId window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom("WM_PROTOCOLS");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(atom("WM_DELETE_WINDOW"));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XSync(display_, False);
+}

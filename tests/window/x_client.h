@@ -1,0 +1,68 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "tests/window/rgb_image.h"
+
+struct _XDisplay;
+
+// An X window's id; Xlib's own header stays out of files that include this,
+// because its `Screen` clashes with the map program's.
+using WindowId = unsigned long;
+
+// A connection to an X server that finds, watches and drives another
+// program's window the way a user and a window manager would. X errors
+// (a window gone meanwhile) make the calls fail softly instead of exiting.
+class XClient {
+  public:
+    struct Size {
+        int width = 0, height = 0;
+        bool operator==(const Size&) const = default;
+    };
+
+    // Throws std::runtime_error if the display cannot be opened.
+    explicit XClient(const std::string& display_name);
+    ~XClient();
+    XClient(const XClient&) = delete;
+    XClient& operator=(const XClient&) = delete;
+
+    WindowId root() const;
+    // A viewable window of process `pid` named `name`, looked for until `limit`.
+    std::optional<WindowId> find_window(pid_t pid, const std::string& name,
+                                        std::chrono::milliseconds limit);
+    // WM_NAME; empty if the window has none or is gone.
+    std::string window_name(WindowId window);
+    // Inner size; 0x0 if the window is gone.
+    Size window_size(WindowId window);
+    // True if _NET_WM_STATE holds the atom named `state`.
+    bool has_window_state(WindowId window, const char* state);
+    // True once a window manager has announced itself on the root window.
+    bool window_manager_running();
+
+    // Key events through XTest; keys by keysym name ("a", "Shift_L", "Pause").
+    void key_down(const char* key);
+    void key_up(const char* key);
+    // Presses the keys in order and releases them in reverse: {"Control_L", "Pause"}.
+    void tap(std::initializer_list<const char*> keys);
+
+    // The window's pixels as RGB, exactly as the server holds them.
+    RgbImage screenshot(WindowId window);
+    // The WM_PROTOCOLS/WM_DELETE_WINDOW message a window manager sends when the
+    // user closes a window. Returns once the server has it.
+    void request_close(WindowId window);
+
+  private:
+    unsigned long atom(const char* name);
+    void fake_key(const char* key, bool down);
+    std::optional<WindowId> search(WindowId from, pid_t pid, const std::string& name);
+    std::optional<unsigned long> cardinal_property(WindowId window, const char* name);
+    // Runs XSync and reports whether an X error arrived since the last call.
+    bool failed_since_last_check();
+
+    _XDisplay* display_ = nullptr;
+};
