@@ -1,0 +1,117 @@
+// The tool's pictures are the map program's own: each PNG decodes to the
+// raster a headless run of the program draws, and --cells prints its cell_map.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "joined_words.h"
+#include "map/headless_map.h"
+#include "platform/day_clock.h"
+#include "png_decoding.h"
+#include "temporary_folder.h"
+#include "tool_process.h"
+
+namespace {
+
+struct RunCase {
+    std::vector<std::string> start;  // --time or --state and its value
+    std::uint32_t random_state;      // where the program's own code starts that run
+    int first;
+    int count;
+};
+
+std::uint32_t state_at(int hours, int minutes, int seconds, int ms) {
+    const std::int64_t ms_of_day = ((hours * 60 + minutes) * 60 + seconds) * 1000 + ms;
+    return HeadlessMap::random_state_at(DayClock::seconds_at(ms_of_day));
+}
+
+const RunCase RUNS[] = {
+    {{"--state", "0"}, 0, 1, 1},
+    {{"--state", "65535"}, 65535u << 8, 3, 2},
+    {{"--time", "00:00:00"}, state_at(0, 0, 0, 0), 1, 2},
+    // Pictures 9 to 11: their names must sort as their numbers do.
+    {{"--time", "14:03:27.500"}, state_at(14, 3, 27, 500), 9, 3},
+    {{"--time", "23:59:59.999"}, state_at(23, 59, 59, 999), 1, 1},
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << joined_words(c.start) << " --first " << c.first << " --count " << c.count;
+}
+
+std::vector<std::string> with(std::vector<std::string> args, const RunCase& run) {
+    args.insert(args.end(), run.start.begin(), run.start.end());
+    args.insert(args.end(),
+                {"--first", std::to_string(run.first), "--count", std::to_string(run.count)});
+    return args;
+}
+
+// Moves the program's own run on to just before the first picture asked for.
+void skip_to_first(HeadlessMap& map, const RunCase& run) {
+    for (int picture = 1; picture < run.first; ++picture) map.draw_next();
+}
+
+std::vector<std::uint8_t> pixels_of(const Raster& raster) {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+        pixels.insert(pixels.end(), raster.row(y), raster.row(y) + SCREEN_WIDTH);
+    }
+    return pixels;
+}
+
+class Golden : public testing::TestWithParam<RunCase> {};
+
+TEST_P(Golden, PngsHoldTheProgramsRastersAndPalette) {
+    const RunCase& run = GetParam();
+    TemporaryFolder folder;
+    const ToolRun tool = run_render_tool(with({"--out", folder.path().string()}, run));
+    ASSERT_EQ(tool.status, 0) << tool.err;
+    EXPECT_EQ(tool.err, "");
+
+    const std::set<std::string> names = folder.names();
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(run.count));
+    HeadlessMap map(run.random_state);
+    skip_to_first(map, run);
+    for (const std::string& name : names) {
+        map.draw_next();
+        SCOPED_TRACE(name);
+        const DecodedPng png = decode_png(folder.path() / name);
+        EXPECT_EQ(png.width, static_cast<std::uint32_t>(SCREEN_WIDTH));
+        EXPECT_EQ(png.height, static_cast<std::uint32_t>(SCREEN_HEIGHT));
+        EXPECT_EQ(png.bit_depth, 8);
+        EXPECT_EQ(png.color_type, PNG_COLOR_TYPE_PALETTE);
+        ASSERT_EQ(png.palette.size(), PALETTE.size());
+        for (std::size_t i = 0; i < PALETTE.size(); ++i) {
+            EXPECT_EQ(png.palette[i].r, PALETTE[i].r) << "entry " << i;
+            EXPECT_EQ(png.palette[i].g, PALETTE[i].g) << "entry " << i;
+            EXPECT_EQ(png.palette[i].b, PALETTE[i].b) << "entry " << i;
+        }
+        EXPECT_TRUE(png.pixels == pixels_of(map.raster()));
+    }
+}
+
+TEST_P(Golden, CellsAreTheProgramsCellMaps) {
+    const RunCase& run = GetParam();
+    const ToolRun tool = run_render_tool(with({"--cells"}, run));
+    ASSERT_EQ(tool.status, 0) << tool.err;
+
+    std::istringstream lines(tool.out);
+    HeadlessMap map(run.random_state);
+    skip_to_first(map, run);
+    for (int picture = 0; picture < run.count; ++picture) {
+        map.draw_next();
+        for (std::size_t n = 1; n <= CellMap::COUNT; ++n) {
+            std::string line;
+            ASSERT_TRUE(std::getline(lines, line)) << "picture " << picture << " cell " << n;
+            ASSERT_EQ(std::stof(line), map.cell_map()[n]) << "picture " << picture << " cell " << n;
+        }
+    }
+    std::string rest;
+    EXPECT_FALSE(std::getline(lines, rest)) << "more lines than cells: " << rest;
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedRuns, Golden, testing::ValuesIn(RUNS));
+
+}  // namespace

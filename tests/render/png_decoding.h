@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "platform/palette.h"
+
+// A PNG file as stored, with no conversion: header fields, the palette and
+// one byte a pixel (the palette index, for 8-bit indexed files).
+struct DecodedPng {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    int bit_depth = 0;
+    int color_type = 0;
+    std::vector<Rgb> palette;
+    std::vector<std::uint8_t> pixels;
+};
+
+// Throws std::runtime_error when libpng cannot read the file.
+DecodedPng decode_png(const std::filesystem::path& file);

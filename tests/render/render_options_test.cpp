@@ -1,0 +1,85 @@
+// What the parser makes of good command lines; bad ones are in bad_input_test.
+#include "tools/render_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "joined_words.h"
+
+namespace {
+
+struct Accepted {
+    std::vector<std::string_view> args;
+    std::int64_t ms_of_day;  // -1 where the run is given by --state
+    std::uint32_t state;
+    int first;
+    int count;
+    std::string out;
+    bool cells;
+    bool force;
+};
+
+const Accepted ACCEPTED[] = {
+    {{"--time", "14:03:27", "--out", "pics"}, 50'607'000, 0, 1, 1, "pics", false, false},
+    {{"--time=14:03:27.5", "--count=5", "--out=pics"}, 50'607'500, 0, 1, 5, "pics", false, false},
+    {{"--time", "9:05:00.25", "--cells"}, 32'700'250, 0, 1, 1, "", true, false},
+    {{"--time", "23:59:59.999", "--cells"}, 86'399'999, 0, 1, 1, "", true, false},
+    {{"--time", "00:00:00", "--cells"}, 0, 0, 1, 1, "", true, false},
+    {{"--out", "a b", "--force", "--state", "65535", "--first", "10000", "--count", "1000"},
+     -1,
+     65535,
+     10000,
+     1000,
+     "a b",
+     false,
+     true},
+    {{"--cells", "--first", "3", "--state", "0"}, -1, 0, 3, 1, "", true, false},
+};
+
+void PrintTo(const Accepted& c, std::ostream* os) {
+    *os << joined_words(c.args);
+}
+
+class ParseAccepted : public testing::TestWithParam<Accepted> {};
+
+TEST_P(ParseAccepted, FillsEveryOption) {
+    const Accepted& c = GetParam();
+    const ParsedArgs parsed = parse_render_args(c.args);
+    const auto* error = std::get_if<ArgumentError>(&parsed);
+    ASSERT_EQ(error, nullptr) << error->line;
+    const auto& options = std::get<RenderOptions>(parsed);
+    if (c.ms_of_day >= 0) {
+        ASSERT_TRUE(std::holds_alternative<StartTime>(options.start));
+        EXPECT_EQ(std::get<StartTime>(options.start).ms_of_day, c.ms_of_day);
+    } else {
+        ASSERT_TRUE(std::holds_alternative<StartState>(options.start));
+        EXPECT_EQ(std::get<StartState>(options.start).number, c.state);
+    }
+    EXPECT_EQ(options.first, c.first);
+    EXPECT_EQ(options.count, c.count);
+    EXPECT_EQ(options.out.string(), c.out);
+    EXPECT_EQ(options.cells, c.cells);
+    EXPECT_EQ(options.force, c.force);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, ParseAccepted, testing::ValuesIn(ACCEPTED));
+
+TEST(ParseHelp, WinsWhereverItStandsAndSaysWherePicturesCountFrom) {
+    for (const std::vector<std::string_view>& args : {std::vector<std::string_view>{"--help"},
+                                                      {"--bogus", "--help"},
+                                                      {"--state", "1", "--help"}}) {
+        EXPECT_TRUE(std::holds_alternative<HelpRequested>(parse_render_args(args)));
+    }
+    EXPECT_NE(render_usage().find("counted from 1"), std::string_view::npos);
+}
+
+TEST(ParseState, PicksTheRandomStateStraight) {
+    EXPECT_EQ(start_random_state(StartState{0}), 0u);
+    EXPECT_EQ(start_random_state(StartState{1}), 256u);
+    EXPECT_EQ(start_random_state(StartState{65535}), 0xFFFF00u);
+    EXPECT_EQ(state_number(0xFFFF00u), 65535u);
+}
+
+}  // namespace

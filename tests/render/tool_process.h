@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ToolRun {
+    int status = -1;  // the exit status, or -1 when it did not exit
+    std::string out;
+    std::string err;
+};
+
+// Runs the built mapgen-render with these arguments, with no display in its
+// environment, and waits for it.
+ToolRun run_render_tool(const std::vector<std::string>& args);
