@@ -17,10 +17,8 @@ std::string quoted(const fs::path& path) {
 void prepare_folder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error)
-        throw OutputError("cannot create folder " + quoted(folder) + ": " + error.message());
-    if (!fs::is_directory(folder, error))
-        throw OutputError(quoted(folder) + " is not a folder");
+    if (error) throw OutputError("cannot create folder " + quoted(folder) + ": " + error.message());
+    if (!fs::is_directory(folder, error)) throw OutputError(quoted(folder) + " is not a folder");
 }
 
 void write_whole_file(const fs::path& target, std::span<const std::uint8_t> bytes) {

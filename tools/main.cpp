@@ -26,8 +26,7 @@ int main(int argc, char** argv) {
         std::cout << render_usage();
         return 0;
     }
-    if (const auto* error = std::get_if<ArgumentError>(&parsed))
-        return refuse(error->line);
+    if (const auto* error = std::get_if<ArgumentError>(&parsed)) return refuse(error->line);
     try {
         render_pictures(std::get<RenderOptions>(parsed), std::cout);
     } catch (const std::exception& error) {

@@ -4,8 +4,7 @@ namespace {
 
 std::string zero_padded(std::uint64_t value, std::size_t width) {
     std::string digits = std::to_string(value);
-    if (digits.size() < width)
-        digits.insert(0, width - digits.size(), '0');
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
     return digits;
 }
 

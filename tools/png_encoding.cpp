@@ -20,8 +20,7 @@ void append_bytes(png_structp png, png_bytep data, png_size_t length) {
     } catch (...) {
         stored = false;
     }
-    if (!stored)
-        png_error(png, "out of memory");
+    if (!stored) png_error(png, "out of memory");
 }
 
 // Our caller reports the failure in a line of its own.
@@ -35,8 +34,7 @@ void no_flush(png_structp) {}
 // libpng reports errors by longjmp, so nothing in here may need a destructor.
 bool encode(png_structp png, png_infop info, const Raster& raster, const png_color* palette,
             std::vector<std::uint8_t>* bytes) {
-    if (setjmp(png_jmpbuf(png)))
-        return false;
+    if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, bytes, append_bytes, no_flush);
     png_set_IHDR(png, info, SCREEN_WIDTH, SCREEN_HEIGHT, 8, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -60,7 +58,6 @@ std::vector<std::uint8_t> encode_indexed_png(const Raster& raster) {
     std::vector<std::uint8_t> bytes;
     const bool encoded = info != nullptr && encode(png, info, raster, palette.data(), &bytes);
     png_destroy_write_struct(&png, &info);
-    if (!encoded)
-        throw std::runtime_error("libpng could not encode the picture");
+    if (!encoded) throw std::runtime_error("libpng could not encode the picture");
     return bytes;
 }

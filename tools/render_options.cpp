@@ -33,17 +33,14 @@ class GivenOptions {
             const std::size_t equals = arg.find('=');
             const std::string_view name = arg.substr(0, equals);
             std::optional<std::string_view> value;
-            if (equals != std::string_view::npos)
-                value = arg.substr(equals + 1);
+            if (equals != std::string_view::npos) value = arg.substr(equals + 1);
             if (is_one_of(name, FLAGS)) {
-                if (value)
-                    throw Refusal{std::string(name) + " takes no value"};
+                if (value) throw Refusal{std::string(name) + " takes no value"};
             } else if (is_one_of(name, VALUED)) {
                 if (!value && i + 1 == args.size()) {
                     throw Refusal{std::string(name) + " needs a value"};
                 }
-                if (!value)
-                    value = args[++i];
+                if (!value) value = args[++i];
             } else if (arg.starts_with("--")) {
                 throw Refusal{"unknown option '" + std::string(arg) + "' (see --help)"};
             } else {
@@ -57,8 +54,7 @@ class GivenOptions {
 
     std::optional<std::string_view> value(std::string_view name) const {
         const auto found = given_.find(name);
-        if (found == given_.end())
-            return std::nullopt;
+        if (found == given_.end()) return std::nullopt;
         return found->second;
     }
     bool has(std::string_view name) const { return given_.contains(name); }
@@ -81,17 +77,14 @@ int whole_number(std::string_view name, std::string_view text, int low, int high
 RunStart run_start(const GivenOptions& given) {
     const auto time = given.value("--time");
     const auto state = given.value("--state");
-    if (time && state)
-        throw Refusal{"give --time or --state, not both"};
-    if (!time && !state)
-        throw Refusal{"give --time HH:MM:SS[.mmm] or --state S (see --help)"};
+    if (time && state) throw Refusal{"give --time or --state, not both"};
+    if (!time && !state) throw Refusal{"give --time HH:MM:SS[.mmm] or --state S (see --help)"};
     if (state) {
         return StartState{
             static_cast<std::uint32_t>(whole_number("--state", *state, 0, MAX_STATE))};
     }
     auto parsed = parse_time_of_day(*time);
-    if (auto* reason = std::get_if<std::string>(&parsed))
-        throw Refusal{"--time " + *reason};
+    if (auto* reason = std::get_if<std::string>(&parsed)) throw Refusal{"--time " + *reason};
     return StartTime{std::get<std::int64_t>(parsed)};
 }
 
@@ -110,20 +103,16 @@ RenderOptions render_options(const GivenOptions& given) {
     if (options.cells && (out || options.force)) {
         throw Refusal{"--cells writes to standard output: leave out --out and --force"};
     }
-    if (!options.cells && !out)
-        throw Refusal{"give --out DIR, or --cells (see --help)"};
-    if (out && out->empty())
-        throw Refusal{"--out needs a directory name"};
-    if (out)
-        options.out = std::filesystem::path(*out);
+    if (!options.cells && !out) throw Refusal{"give --out DIR, or --cells (see --help)"};
+    if (out && out->empty()) throw Refusal{"--out needs a directory name"};
+    if (out) options.out = std::filesystem::path(*out);
     return options;
 }
 
 }  // namespace
 
 ParsedArgs parse_render_args(std::span<const std::string_view> args) {
-    if (std::find(args.begin(), args.end(), "--help") != args.end())
-        return HelpRequested{};
+    if (std::find(args.begin(), args.end(), "--help") != args.end()) return HelpRequested{};
     try {
         return render_options(GivenOptions(args));
     } catch (const Refusal& refusal) {

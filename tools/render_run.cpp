@@ -42,14 +42,12 @@ void render_pictures(const RenderOptions& options, std::ostream& cells_out) {
     if (!options.cells) {
         prepare_folder(options.out);
         paths = picture_paths(options, random_state);
-        if (!options.force)
-            refuse_to_replace(paths);
+        if (!options.force) refuse_to_replace(paths);
     }
     HeadlessMap map(random_state);
     for (int picture = 1; picture < options.first + options.count; ++picture) {
         map.draw_next();
-        if (picture < options.first)
-            continue;
+        if (picture < options.first) continue;
         if (options.cells) {
             print_cells(map.cell_map(), cells_out);
         } else {

@@ -18,8 +18,7 @@ bool read_number(std::string_view text, std::size_t& pos, std::size_t min_digits
 }
 
 bool read_char(std::string_view text, std::size_t& pos, char wanted) {
-    if (pos >= text.size() || text[pos] != wanted)
-        return false;
+    if (pos >= text.size() || text[pos] != wanted) return false;
     ++pos;
     return true;
 }
@@ -41,8 +40,7 @@ std::variant<std::int64_t, std::string> parse_time_of_day(std::string_view text)
     if (read_char(text, pos, '.') && !read_number(text, pos, 1, 3, fraction, fraction_digits)) {
         return not_a_time;
     }
-    if (pos != text.size())
-        return not_a_time;
+    if (pos != text.size()) return not_a_time;
     if (hours > 23 || minutes > 59 || seconds > 59) {
         return quoted + " is out of range: a day runs from 00:00:00 to 23:59:59.999";
     }
