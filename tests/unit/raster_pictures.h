@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/raster.h"
+
+// A plain copy of a raster's pixels, for building expected pictures and
+// comparing them with what the code under test drew.
+class Picture {
+  public:
+    Picture() : pixels_(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT, 0) {}
+    explicit Picture(const Raster& raster);
+
+    std::uint8_t at(int x, int y) const { return pixels_[index(x, y)]; }
+    void set(int x, int y, int colour) { pixels_[index(x, y)] = palette_index(colour); }
+
+  private:
+    static std::size_t index(int x, int y) {
+        return static_cast<std::size_t>(y) * SCREEN_WIDTH + static_cast<std::size_t>(x);
+    }
+    std::vector<std::uint8_t> pixels_;
+};
+
+// The pixels one by one: ASSERTs that every one matches, naming the first
+// that does not and how many differ.
+void expect_same_picture(const Raster& actual, const Picture& expected);
+
+// A fill written the obvious way: breadth-first over a visited array, 4
+// neighbours, through every pixel not of the border colour.
+void reference_flood_fill(Picture& picture, int x, int y, int fill, int border);
+
+// Drawing helpers on a raster, through fill_rect only.
+void set_pixel(Raster& raster, int x, int y, int colour);
+void horizontal(Raster& raster, int y, int x0, int x1, int colour);
+void vertical(Raster& raster, int x, int y0, int y1, int colour);

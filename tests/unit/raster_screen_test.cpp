@@ -1,0 +1,225 @@
+#include "platform/raster_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "platform/shared_frame.h"
+#include "tests/unit/raster_pictures.h"
+
+namespace {
+
+struct RoundingCase {
+    float coordinate;
+    int pixel;
+};
+
+class CoordinateRounding : public testing::TestWithParam<RoundingCase> {};
+
+TEST_P(CoordinateRounding, BoxCornersGoToTheNearestPixelHalvesToEven) {
+    const auto [coordinate, pixel] = GetParam();
+    RasterScreen screen;
+    screen.draw_box(coordinate, coordinate, 300.0f, 300.0f, 15);
+    Raster expected;
+    expected.draw_box(pixel, pixel, 300, 300, 15);
+    expect_same_picture(screen.raster(), Picture(expected));
+}
+
+TEST_P(CoordinateRounding, FillSeedGoesToTheNearestPixelHalvesToEven) {
+    const auto [coordinate, pixel] = GetParam();
+    // Walls either side of the seed's column: only a seed on that column fills it.
+    RasterScreen screen;
+    for (int wall : {pixel - 1, pixel + 1}) {
+        screen.draw_box(static_cast<float>(wall), 0.0f, static_cast<float>(wall), 479.0f, 15);
+    }
+    screen.boundary_fill(coordinate, 100.0f, 4, 15);
+    Raster expected;
+    expected.draw_box(pixel - 1, 0, pixel - 1, 479, 15);
+    expected.draw_box(pixel + 1, 0, pixel + 1, 479, 15);
+    expected.fill_rect({pixel, 0, pixel, 479}, 4);
+    expect_same_picture(screen.raster(), Picture(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Halves, CoordinateRounding,
+                         testing::Values(RoundingCase{0.5f, 0}, RoundingCase{1.5f, 2},
+                                         RoundingCase{2.5f, 2}, RoundingCase{3.5f, 4},
+                                         RoundingCase{2.4999998f, 2}, RoundingCase{2.5000002f, 3},
+                                         RoundingCase{10.0f, 10}, RoundingCase{-0.5f, 0}));
+
+// A fixed mixture of boxes and fills all over the raster, in changing colours.
+void draw_mixture(Screen& screen, int seed) {
+    std::uint32_t s = static_cast<std::uint32_t>(seed);
+    auto next = [&s](int n) {
+        s = s * 1664525u + 1013904223u;
+        return static_cast<float>((s >> 8) % static_cast<std::uint32_t>(n));
+    };
+    for (int i = 0; i < 60; ++i) {
+        const float x = next(700) - 30, y = next(540) - 30;
+        screen.draw_box(x, y, x + next(200) - 100, y + next(200) - 100, static_cast<int>(next(16)));
+        if (i % 3 == 0) screen.boundary_fill(next(640), next(480), static_cast<int>(next(16)), 15);
+    }
+}
+
+TEST(RasterScreen, OpenScreenLeavesEveryPixelBlack) {
+    RasterScreen screen;
+    screen.open_screen();
+    expect_same_picture(screen.raster(), Picture{});
+}
+
+TEST(RasterScreen, ClearScreenLeavesEveryPixelBlackAfterAnyDrawing) {
+    RasterScreen screen;
+    screen.open_screen();
+    for (int round = 1; round <= 5; ++round) {
+        draw_mixture(screen, round);
+        // A fill of the whole background reaches pixels no box touched.
+        screen.boundary_fill(639.0f, 479.0f, 3, 15);
+        screen.clear_screen();
+        expect_same_picture(screen.raster(), Picture{});
+    }
+    screen.clear_screen();
+    expect_same_picture(screen.raster(), Picture{});
+}
+
+TEST(RasterScreen, DrawsWhatTheRasterDraws) {
+    RasterScreen screen;
+    screen.open_screen();
+    draw_mixture(screen, 7);
+    Raster expected;
+    // The same calls, rounded by hand; all coordinates are whole numbers.
+    struct Direct final : Screen {
+        Raster& r;
+        explicit Direct(Raster& raster) : r(raster) {}
+        void open_screen() override {}
+        void clear_screen() override {}
+        void draw_box(float x1, float y1, float x2, float y2, int c) override {
+            r.draw_box(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
+                       static_cast<int>(y2), c);
+        }
+        void boundary_fill(float x, float y, int f, int b) override {
+            r.boundary_fill(static_cast<int>(x), static_cast<int>(y), f, b);
+        }
+    } direct(expected);
+    draw_mixture(direct, 7);
+    expect_same_picture(screen.raster(), Picture(expected));
+}
+
+// The display's copy, word by word, against the program's raster.
+void expect_frame_shows(const SharedFrame& frame, const Raster& raster) {
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+        for (int w = 0; w < SharedFrame::WORDS_PER_ROW; ++w) {
+            std::uint64_t expected;
+            std::memcpy(&expected, raster.row(y) + w * SharedFrame::PIXELS_PER_WORD,
+                        sizeof expected);
+            ASSERT_EQ(frame.word(y, w), expected) << "row " << y << " word " << w;
+        }
+    }
+}
+
+// Keeps answering the screen-change handshake, as the display thread does.
+class AnsweringDisplay {
+  public:
+    explicit AnsweringDisplay(SharedFrame& frame)
+        : thread_([this, &frame] {
+              while (!stop_.load(std::memory_order_relaxed)) {
+                  frame.pause_requested();
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              }
+          }) {}
+    ~AnsweringDisplay() {
+        stop_.store(true, std::memory_order_relaxed);
+        thread_.join();
+    }
+
+  private:
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+TEST(RasterScreen, FrameFollowsEveryOperation) {
+    auto frame = std::make_unique<SharedFrame>();
+    RasterScreen screen(frame.get());
+    {
+        AnsweringDisplay display(*frame);
+        screen.open_screen();
+    }
+    expect_frame_shows(*frame, screen.raster());
+
+    std::uint32_t version = frame->version();
+    struct Checked final : Screen {
+        RasterScreen& screen;
+        SharedFrame& frame;
+        std::uint32_t& version;
+        Checked(RasterScreen& s, SharedFrame& f, std::uint32_t& v)
+            : screen(s), frame(f), version(v) {}
+        void open_screen() override {}
+        void clear_screen() override {
+            after([&] { screen.clear_screen(); });
+        }
+        void draw_box(float x1, float y1, float x2, float y2, int c) override {
+            after([&] { screen.draw_box(x1, y1, x2, y2, c); });
+        }
+        void boundary_fill(float x, float y, int f, int b) override {
+            after([&] { screen.boundary_fill(x, y, f, b); });
+        }
+        void after(const std::function<void()>& operation) {
+            const Picture before(screen.raster());
+            operation();
+            expect_frame_shows(frame, screen.raster());
+            bool changed = false;
+            for (int y = 0; y < SCREEN_HEIGHT && !changed; ++y) {
+                for (int x = 0; x < SCREEN_WIDTH && !changed; ++x) {
+                    changed = before.at(x, y) != screen.raster().at(x, y);
+                }
+            }
+            if (changed) {
+                EXPECT_GT(frame.version(), version);
+            }
+            version = frame.version();
+        }
+    } checked(screen, *frame, version);
+
+    draw_mixture(checked, 11);
+    checked.clear_screen();
+    draw_mixture(checked, 12);
+    checked.boundary_fill(639.0f, 479.0f, 9, 15);
+    checked.clear_screen();
+}
+
+TEST(RasterScreen, OpenScreenWaitsForTheDisplayToPause) {
+    auto frame = std::make_unique<SharedFrame>();
+    RasterScreen screen(frame.get());
+    EXPECT_FALSE(frame->pause_requested());
+    const std::uint32_t before = frame->version();
+
+    std::atomic<bool> opened{false};
+    std::thread program([&] {
+        screen.open_screen();
+        opened.store(true, std::memory_order_relaxed);
+    });
+    // Nobody answers yet: the raster must not be replaced.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_FALSE(opened.load(std::memory_order_relaxed));
+    EXPECT_EQ(frame->version(), before);
+
+    // The display answers and stands still.
+    bool paused = false;
+    for (int tries = 0; tries < 5000 && !paused; ++tries) {
+        paused = frame->pause_requested();
+        if (!paused) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(paused);
+    program.join();
+    EXPECT_TRUE(opened.load(std::memory_order_relaxed));
+    EXPECT_GT(frame->version(), before);
+    EXPECT_FALSE(frame->pause_requested());  // and may draw again
+    expect_frame_shows(*frame, screen.raster());
+}
+
+}  // namespace
