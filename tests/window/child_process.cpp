@@ -21,12 +21,10 @@ std::vector<std::string> environment_with(const ChildProcess::Environment& chang
     std::vector<std::string> result;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
-        if (!changes.contains(text.substr(0, text.find('='))))
-            result.push_back(text);
+        if (!changes.contains(text.substr(0, text.find('=')))) result.push_back(text);
     }
     for (const auto& [name, value] : changes) {
-        if (value)
-            result.push_back(name + "=" + *value);
+        if (value) result.push_back(name + "=" + *value);
     }
     return result;
 }
@@ -42,14 +40,12 @@ std::vector<char*> pointers_to(std::vector<std::string>& strings) {
 [[noreturn]] void become(char* const argv[], char* const envp[], pid_t parent, int stderr_fd,
                          int inherited_fd) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != parent)
-        _exit(127);
+    if (getppid() != parent) _exit(127);
     const int null_fd = open("/dev/null", O_RDWR);
     dup2(null_fd, STDIN_FILENO);
     dup2(null_fd, STDOUT_FILENO);
     dup2(stderr_fd >= 0 ? stderr_fd : null_fd, STDERR_FILENO);
-    if (inherited_fd >= 0)
-        fcntl(inherited_fd, F_SETFD, 0);
+    if (inherited_fd >= 0) fcntl(inherited_fd, F_SETFD, 0);
     execve(argv[0], argv, envp);
     _exit(127);
 }
@@ -65,8 +61,7 @@ int ChildProcess::Exit::exit_code() const {
 }
 
 std::string ChildProcess::Exit::describe() const {
-    if (exited())
-        return "exit status " + std::to_string(exit_code());
+    if (exited()) return "exit status " + std::to_string(exit_code());
     if (WIFSIGNALED(wait_status))
         return std::string("killed by ") + strsignal(WTERMSIG(wait_status));
     return "wait status " + std::to_string(wait_status);
@@ -88,16 +83,13 @@ ChildProcess::ChildProcess(const Options& options) {
         become(argv_pointers.data(), envp_pointers.data(), parent, stderr_pipe[1],
                options.inherited_fd);
     }
-    if (stderr_pipe[1] >= 0)
-        close(stderr_pipe[1]);
+    if (stderr_pipe[1] >= 0) close(stderr_pipe[1]);
     if (pid_ < 0) {
-        if (stderr_pipe[0] >= 0)
-            close(stderr_pipe[0]);
+        if (stderr_pipe[0] >= 0) close(stderr_pipe[0]);
         throw std::runtime_error("fork: " + std::string(std::strerror(errno)));
     }
     stderr_fd_ = stderr_pipe[0];
-    if (stderr_fd_ >= 0)
-        fcntl(stderr_fd_, F_SETFL, O_NONBLOCK);
+    if (stderr_fd_ >= 0) fcntl(stderr_fd_, F_SETFL, O_NONBLOCK);
 }
 
 ChildProcess::ChildProcess(ChildProcess&& other) noexcept
@@ -110,22 +102,18 @@ ChildProcess::ChildProcess(ChildProcess&& other) noexcept
 }
 
 ChildProcess::~ChildProcess() {
-    if (pid_ > 0)
-        stop();
-    if (stderr_fd_ >= 0)
-        close(stderr_fd_);
+    if (pid_ > 0) stop();
+    if (stderr_fd_ >= 0) close(stderr_fd_);
 }
 
 bool ChildProcess::reap(bool block) {
-    if (wait_status_)
-        return true;
+    if (wait_status_) return true;
     int status = 0;
     pid_t got;
     do {
         got = waitpid(pid_, &status, block ? 0 : WNOHANG);
     } while (got < 0 && errno == EINTR);
-    if (got != pid_)
-        return false;
+    if (got != pid_) return false;
     wait_status_ = status;
     return true;
 }
@@ -139,8 +127,7 @@ std::optional<ChildProcess::Exit> ChildProcess::wait_for_exit(Clock::duration li
             drain_stderr();
             return Exit{*wait_status_, Clock::now() - since};
         }
-        if (Clock::now() >= deadline)
-            return std::nullopt;
+        if (Clock::now() >= deadline) return std::nullopt;
         std::this_thread::sleep_for(POLL_INTERVAL);
     }
 }
@@ -150,12 +137,10 @@ bool ChildProcess::running() {
 }
 
 void ChildProcess::stop(Clock::duration grace) {
-    if (reap(false))
-        return;
+    if (reap(false)) return;
     if (grace > Clock::duration::zero()) {
         kill(pid_, SIGTERM);
-        if (wait_for_exit(grace))
-            return;
+        if (wait_for_exit(grace)) return;
     }
     kill(pid_, SIGKILL);
     reap(true);
@@ -167,8 +152,7 @@ const std::string& ChildProcess::captured_stderr() {
 }
 
 void ChildProcess::drain_stderr() {
-    if (stderr_fd_ < 0)
-        return;
+    if (stderr_fd_ < 0) return;
     char buffer[4096];
     for (;;) {
         const ssize_t got = read(stderr_fd_, buffer, sizeof buffer);

@@ -11,8 +11,7 @@ ChildProcess start_mapgen(const ChildProcess::Environment& environment) {
 }
 
 MapgenWindow::MapgenWindow(WindowManager window_manager) {
-    if (window_manager == WindowManager::OPENBOX)
-        server_.start_window_manager();
+    if (window_manager == WindowManager::OPENBOX) server_.start_window_manager();
     program_.emplace(
         start_mapgen({{"DISPLAY", server_.display_name()}, {"SDL_VIDEODRIVER", std::nullopt}}));
     client_.emplace(server_.display_name());

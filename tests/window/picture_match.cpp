@@ -47,45 +47,54 @@ bool full_size(const RgbImage& shot) {
 std::optional<int> palette_index_of(const RgbPixel& pixel) {
     for (int i = 0; i < PALETTE_SIZE; ++i) {
         const Rgb& c = PALETTE[static_cast<std::size_t>(i)];
-        if (pixel == RgbPixel{c.r, c.g, c.b})
-            return i;
+        if (pixel == RgbPixel{c.r, c.g, c.b}) return i;
     }
     return std::nullopt;
 }
 
-std::string raster_difference(const RgbImage& shot, const Raster& raster) {
-    if (!full_size(shot)) {
-        return "screenshot is " + std::to_string(shot.width) + "x" + std::to_string(shot.height);
+std::string scaled_raster_difference(const RgbImage& shot, const Raster& raster) {
+    if (shot.empty() || static_cast<long>(shot.width) * SCREEN_HEIGHT !=
+                            static_cast<long>(shot.height) * SCREEN_WIDTH) {
+        return "screenshot is " + std::to_string(shot.width) + "x" + std::to_string(shot.height) +
+               ", not 4:3";
     }
-    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-        for (int x = 0; x < SCREEN_WIDTH; ++x) {
+    for (int y = 0; y < shot.height; ++y) {
+        const int raster_y = y * SCREEN_HEIGHT / shot.height;
+        for (int x = 0; x < shot.width; ++x) {
+            const int raster_x = x * SCREEN_WIDTH / shot.width;
             const std::optional<int> seen = palette_index_of(shot.at(x, y));
-            if (seen != raster.at(x, y)) {
+            if (seen != raster.at(raster_x, raster_y)) {
                 return "pixel (" + std::to_string(x) + "," + std::to_string(y) + ") shows " +
                        (seen ? "colour " + std::to_string(*seen) : "no palette colour") +
-                       ", raster has " + std::to_string(raster.at(x, y));
+                       ", raster pixel (" + std::to_string(raster_x) + "," +
+                       std::to_string(raster_y) + ") has " +
+                       std::to_string(raster.at(raster_x, raster_y));
             }
         }
     }
     return {};
 }
 
+std::string raster_difference(const RgbImage& shot, const Raster& raster) {
+    if (!full_size(shot)) {
+        return "screenshot is " + std::to_string(shot.width) + "x" + std::to_string(shot.height);
+    }
+    return scaled_raster_difference(shot, raster);
+}
+
 bool all_boxes_filled(const RgbImage& shot) {
-    if (!full_size(shot))
-        return false;
+    if (!full_size(shot)) return false;
     for (int column = 0; column < GRID_SIZE; ++column) {
         for (int row = 0; row < VISIBLE_ROWS; ++row) {
             const std::optional<int> index = palette_index_of(box_centre(shot, column, row));
-            if (!index || !map_colour(*index))
-                return false;
+            if (!index || !map_colour(*index)) return false;
         }
     }
     return true;
 }
 
 std::optional<std::uint32_t> first_picture_state(const RgbImage& shot) {
-    if (!all_boxes_filled(shot))
-        return std::nullopt;
+    if (!all_boxes_filled(shot)) return std::nullopt;
     std::vector<VisibleCell> cells;
     for (int column = 0; column < GRID_SIZE; ++column) {
         for (int row = 0; row < VISIBLE_ROWS; ++row) {
@@ -110,12 +119,10 @@ std::optional<std::uint32_t> first_picture_state(const RgbImage& shot) {
             }
         }
         program.reset_state();
-        if (!same)
-            continue;
+        if (!same) continue;
         HeadlessMap map(state);
         map.draw_next();
-        if (shows_raster(shot, map.raster()))
-            return state;
+        if (shows_raster(shot, map.raster())) return state;
     }
     return std::nullopt;
 }

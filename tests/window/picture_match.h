@@ -17,6 +17,11 @@ inline bool shows_raster(const RgbImage& shot, const Raster& raster) {
     return raster_difference(shot, raster).empty();
 }
 
+// The same for a full screen: empty if `shot` shows the raster stretched to
+// fill it with nearest-pixel scaling, every pixel (X,Y) the colour of raster
+// pixel (X * 640 / width, Y * 480 / height) rounded down.
+std::string scaled_raster_difference(const RgbImage& shot, const Raster& raster);
+
 // True when every visible box shows a land or sea colour at its centre:
 // a picture drawn to the end.
 bool all_boxes_filled(const RgbImage& shot);

@@ -8,42 +8,72 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto SHOT_INTERVAL = std::chrono::milliseconds(20);
+// The clock waits for a new second before the program draws.
+constexpr auto FIRST_PICTURE_LIMIT = std::chrono::milliseconds(3000);
 
 }  // namespace
 
-void WindowTest::start_at_first_picture(MapgenWindow::WindowManager window_manager) {
+void WindowTest::start_and_wait_for_picture(MapgenWindow::WindowManager window_manager) {
     window_.emplace(window_manager);
-    // The clock waits for a new second before the program starts drawing.
-    const auto deadline = Clock::now() + Duration(3000) + PICTURE_LIMIT;
-    RgbImage shot = window_->screenshot();
-    while (!all_boxes_filled(shot) && Clock::now() < deadline) {
+    const auto deadline = Clock::now() + FIRST_PICTURE_LIMIT;
+    while (!all_boxes_filled(window_->screenshot()) && Clock::now() < deadline) {
         std::this_thread::sleep_for(SHOT_INTERVAL);
-        shot = window_->screenshot();
     }
-    ASSERT_TRUE(all_boxes_filled(shot)) << "no finished picture in the window";
-    const std::optional<std::uint32_t> state = first_picture_state(shot);
+    ASSERT_TRUE(all_boxes_filled(window_->screenshot())) << "no finished picture in the window";
+}
+
+void WindowTest::start_at_first_picture(MapgenWindow::WindowManager window_manager) {
+    ASSERT_NO_FATAL_FAILURE(start_and_wait_for_picture(window_manager));
+    const std::optional<std::uint32_t> state = first_picture_state(window_->screenshot());
     ASSERT_TRUE(state) << "the window's picture is not a first picture of any seed";
-    pictures_.emplace(*state);
-    pictures_->draw_next();
+    drawer_.emplace(*state);
 }
 
-const Raster& WindowTest::next_expected() {
-    pictures_->draw_next();
-    return pictures_->raster();
+const Raster& WindowTest::picture(int number) {
+    while (static_cast<int>(pictures_.size()) <= number) {
+        drawer_->draw_next();
+        pictures_.push_back(drawer_->raster());
+    }
+    return pictures_[static_cast<std::size_t>(number)];
 }
 
-::testing::AssertionResult WindowTest::shows_within(const Raster& raster, Duration limit) {
+::testing::AssertionResult WindowTest::within(const std::function<std::string()>& difference_now,
+                                              Duration limit) {
     const auto deadline = Clock::now() + limit;
     for (;;) {
-        const std::string difference = raster_difference(window_->screenshot(), raster);
-        if (difference.empty())
-            return ::testing::AssertionSuccess();
+        const std::string difference = difference_now();
+        if (difference.empty()) return ::testing::AssertionSuccess();
         if (Clock::now() >= deadline) {
             return ::testing::AssertionFailure()
                    << "after " << limit.count() << " ms " << difference;
         }
         std::this_thread::sleep_for(SHOT_INTERVAL);
     }
+}
+
+::testing::AssertionResult WindowTest::shows_within(const Raster& raster, Duration limit) {
+    return within([&] { return raster_difference(window_->screenshot(), raster); }, limit);
+}
+
+::testing::AssertionResult WindowTest::moves_on_by_at_most(int most,
+                                                           const std::function<RgbImage()>& take,
+                                                           const Difference& difference,
+                                                           Duration limit) {
+    return within(
+        [&] {
+            const RgbImage shot = take();
+            std::string from_next;
+            for (int moves = 1; moves <= most; ++moves) {
+                const std::string found = difference(shot, picture(shown_ + moves));
+                if (found.empty()) {
+                    shown_ += moves;
+                    return found;
+                }
+                if (moves == 1) from_next = "from the next picture: " + found;
+            }
+            return from_next;
+        },
+        limit);
 }
 
 ::testing::AssertionResult WindowTest::keeps_showing(const Raster& raster, Duration span) {
@@ -64,9 +94,10 @@ const Raster& WindowTest::next_expected() {
 std::optional<int> WindowTest::pictures_until_shown(int most) {
     const RgbImage shot = window_->screenshot();
     for (int moves = 0; moves <= most; ++moves) {
-        if (shows_raster(shot, expected()))
+        if (shows_raster(shot, picture(shown_ + moves))) {
+            shown_ += moves;
             return moves;
-        next_expected();
+        }
     }
     return std::nullopt;
 }

@@ -3,37 +3,65 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <deque>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "map/headless_map.h"
 #include "tests/window/mapgen_window.h"
 
-// mapgen's window showing its first picture, and the same run's pictures
-// drawn without a window to compare it with.
+// mapgen's window, and the same run's pictures drawn without a window to
+// compare it with.
 class WindowTest : public ::testing::Test {
   protected:
     using Duration = std::chrono::milliseconds;
+    // How a screenshot differs from a picture; empty if it shows it.
+    using Difference = std::function<std::string(const RgbImage&, const Raster&)>;
     // Drawing takes a few ms and the window is updated every ~32 ms.
     static constexpr Duration PICTURE_LIMIT{2000};
 
-    // Starts mapgen and waits for its first picture; fails the test if that
-    // is not the first picture of any seed.
+    // Starts mapgen and waits until its first picture is drawn to the end.
+    void start_and_wait_for_picture(
+        MapgenWindow::WindowManager window_manager = MapgenWindow::WindowManager::NONE);
+    // The same, then finds the run's random state from the picture; fails the
+    // test if it is not the first picture of any seed.
     void start_at_first_picture(
         MapgenWindow::WindowManager window_manager = MapgenWindow::WindowManager::NONE);
 
     // The picture the window should show now.
-    const Raster& expected() const { return pictures_->raster(); }
+    const Raster& expected() { return picture(shown_); }
     // Moves the expected picture on by one and returns it.
-    const Raster& next_expected();
+    const Raster& next_expected() { return picture(++shown_); }
 
     // Succeeds once the window shows `raster`, within `limit`.
     ::testing::AssertionResult shows_within(const Raster& raster, Duration limit = PICTURE_LIMIT);
     // Succeeds if the window shows `raster` all through `span`.
     ::testing::AssertionResult keeps_showing(const Raster& raster, Duration span);
-    // Moves the expected pictures on until one matches the window, at most
-    // `most` times; the number of moves, or nothing.
+    // Succeeds once a shot from `take` shows one of the next `most` (1 or
+    // more) pictures, within `limit`, and makes that one the expected picture.
+    ::testing::AssertionResult moves_on_by_at_most(int most, const std::function<RgbImage()>& take,
+                                                   const Difference& difference,
+                                                   Duration limit = PICTURE_LIMIT);
+    // Moves the expected picture on until it is the window's, at most `most`
+    // times; how many moves that took, or nothing.
     std::optional<int> pictures_until_shown(int most);
 
     std::optional<MapgenWindow> window_;
-    std::optional<HeadlessMap> pictures_;
+
+  private:
+    // Picture `number` of the run, 0 the first.
+    const Raster& picture(int number);
+    // Retries `difference_now` until it is empty or `limit` has passed.
+    static ::testing::AssertionResult within(const std::function<std::string()>& difference_now,
+                                             Duration limit);
+
+    std::optional<HeadlessMap> drawer_;
+    std::deque<Raster> pictures_;  // a deque keeps references to its pictures valid
+    int shown_ = 0;
 };
+
+// Names a test by its parameter, a keysym name.
+inline std::string key_name(const ::testing::TestParamInfo<const char*>& info) {
+    return info.param;
+}

@@ -24,8 +24,7 @@ int count_error(Display*, XErrorEvent*) {
 }
 
 std::uint8_t channel(unsigned long pixel, unsigned long mask) {
-    if (mask == 0)
-        return 0;
+    if (mask == 0) return 0;
     const unsigned long value = (pixel & mask) >> std::countr_zero(mask);
     const unsigned long top = mask >> std::countr_zero(mask);
     return static_cast<std::uint8_t>(value * 255 / top);
@@ -36,8 +35,7 @@ std::uint8_t channel(unsigned long pixel, unsigned long mask) {
 XClient::XClient(const std::string& display_name) {
     XSetErrorHandler(count_error);
     display_ = XOpenDisplay(display_name.c_str());
-    if (display_ == nullptr)
-        throw std::runtime_error("cannot open display " + display_name);
+    if (display_ == nullptr) throw std::runtime_error("cannot open display " + display_name);
     int event_base, error_base, major, minor;
     if (!XTestQueryExtension(display_, &event_base, &error_base, &major, &minor)) {
         XCloseDisplay(display_);
@@ -76,8 +74,7 @@ std::optional<unsigned long> XClient::cardinal_property(WindowId window, const c
     if (status == Success && data != nullptr && format == 32 && count == 1) {
         value = *reinterpret_cast<unsigned long*>(data);
     }
-    if (data != nullptr)
-        XFree(data);
+    if (data != nullptr) XFree(data);
     return value;
 }
 
@@ -91,12 +88,10 @@ std::optional<WindowId> XClient::search(WindowId from, pid_t pid, const std::str
     Window root_return, parent;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(display_, from, &root_return, &parent, &children, &count))
-        return std::nullopt;
+    if (!XQueryTree(display_, from, &root_return, &parent, &children, &count)) return std::nullopt;
     std::optional<WindowId> found;
     for (unsigned int i = 0; i < count && !found; ++i) found = search(children[i], pid, name);
-    if (children != nullptr)
-        XFree(children);
+    if (children != nullptr) XFree(children);
     return found;
 }
 
@@ -106,8 +101,7 @@ std::optional<WindowId> XClient::find_window(pid_t pid, const std::string& name,
     for (;;) {
         const std::optional<WindowId> found = search(root(), pid, name);
         failed_since_last_check();
-        if (found || std::chrono::steady_clock::now() >= deadline)
-            return found;
+        if (found || std::chrono::steady_clock::now() >= deadline) return found;
         std::this_thread::sleep_for(SEARCH_INTERVAL);
     }
 }
@@ -115,10 +109,8 @@ std::optional<WindowId> XClient::find_window(pid_t pid, const std::string& name,
 std::string XClient::window_name(WindowId window) {
     char* name = nullptr;
     std::string result;
-    if (XFetchName(display_, window, &name) && name != nullptr)
-        result = name;
-    if (name != nullptr)
-        XFree(name);
+    if (XFetchName(display_, window, &name) && name != nullptr) result = name;
+    if (name != nullptr) XFree(name);
     return result;
 }
 
@@ -142,8 +134,7 @@ bool XClient::has_window_state(WindowId window, const char* state) {
         const auto* atoms = reinterpret_cast<const Atom*>(data);
         for (unsigned long i = 0; i < count; ++i) found = found || atoms[i] == wanted;
     }
-    if (data != nullptr)
-        XFree(data);
+    if (data != nullptr) XFree(data);
     return found;
 }
 
@@ -157,8 +148,7 @@ bool XClient::window_manager_running() {
 void XClient::fake_key(const char* key, bool down) {
     const KeySym keysym = XStringToKeysym(key);
     const KeyCode code = keysym == NoSymbol ? 0 : XKeysymToKeycode(display_, keysym);
-    if (code == 0)
-        throw std::runtime_error(std::string("no key for keysym ") + key);
+    if (code == 0) throw std::runtime_error(std::string("no key for keysym ") + key);
     XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
     XSync(display_, False);
 }
@@ -171,20 +161,20 @@ void XClient::key_up(const char* key) {
     fake_key(key, false);
 }
 
-void XClient::tap(std::initializer_list<const char*> keys) {
-    for (const char* key : keys) key_down(key);
-    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) key_up(*key);
+void XClient::tap(const std::vector<const char*>& keys) {
+    // One request batch, so the program most likely reads the chord in one go.
+    for (const char* key : keys) fake_key(key, true);
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) fake_key(*key, false);
+    XSync(display_, False);
 }
 
 RgbImage XClient::screenshot(WindowId window) {
     const Size size = window_size(window);
-    if (size.width == 0)
-        return {};
+    if (size.width == 0) return {};
     XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(size.width),
                               static_cast<unsigned>(size.height), AllPlanes, ZPixmap);
     if (failed_since_last_check() || image == nullptr) {
-        if (image != nullptr)
-            XDestroyImage(image);
+        if (image != nullptr) XDestroyImage(image);
         return {};
     }
     RgbImage shot{size.width, size.height, {}};

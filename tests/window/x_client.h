@@ -3,9 +3,9 @@
 #include <sys/types.h>
 
 #include <chrono>
-#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/window/rgb_image.h"
 
@@ -48,7 +48,7 @@ class XClient {
     void key_down(const char* key);
     void key_up(const char* key);
     // Presses the keys in order and releases them in reverse: {"Control_L", "Pause"}.
-    void tap(std::initializer_list<const char*> keys);
+    void tap(const std::vector<const char*>& keys);
 
     // The window's pixels as RGB, exactly as the server holds them.
     RgbImage screenshot(WindowId window);

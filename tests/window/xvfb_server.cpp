@@ -25,17 +25,13 @@ std::string read_display_number(int fd, ChildProcess& server) {
     std::string text;
     const auto deadline = ChildProcess::Clock::now() + SERVER_START_LIMIT;
     while (text.find('\n') == std::string::npos) {
-        if (ChildProcess::Clock::now() >= deadline)
-            throw std::runtime_error("Xvfb did not start");
-        if (!server.running())
-            throw std::runtime_error("Xvfb ended at start-up");
+        if (ChildProcess::Clock::now() >= deadline) throw std::runtime_error("Xvfb did not start");
+        if (!server.running()) throw std::runtime_error("Xvfb ended at start-up");
         pollfd ready{fd, POLLIN, 0};
-        if (poll(&ready, 1, 50) <= 0)
-            continue;
+        if (poll(&ready, 1, 50) <= 0) continue;
         char buffer[16];
         const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got > 0)
-            text.append(buffer, static_cast<std::size_t>(got));
+        if (got > 0) text.append(buffer, static_cast<std::size_t>(got));
     }
     return text.substr(0, text.find('\n'));
 }
@@ -44,8 +40,7 @@ std::string read_display_number(int fd, ChildProcess& server) {
 
 XvfbServer::XvfbServer() {
     int display_pipe[2];
-    if (pipe2(display_pipe, O_CLOEXEC) != 0)
-        throw std::runtime_error("pipe for -displayfd");
+    if (pipe2(display_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe for -displayfd");
     try {
         server_.emplace(ChildProcess::Options{
             .argv = {"/usr/bin/Xvfb", "-displayfd", std::to_string(display_pipe[1]), "-screen", "0",
@@ -64,10 +59,8 @@ XvfbServer::XvfbServer() {
 }
 
 XvfbServer::~XvfbServer() {
-    if (window_manager_)
-        window_manager_->stop(STOP_GRACE);
-    if (server_)
-        server_->stop(STOP_GRACE);
+    if (window_manager_) window_manager_->stop(STOP_GRACE);
+    if (server_) server_->stop(STOP_GRACE);
 }
 
 void XvfbServer::start_window_manager() {

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "tests/window/window_fixture.h"
+
+using namespace std::chrono_literals;
+
+struct Ending {
+    const char* name;
+    std::function<void(MapgenWindow&)> request;
+};
+
+class EndingTest : public WindowTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(EndingTest, EndsWithStatus0Within100msAndSaysNothing) {
+    start_and_wait_for_picture();
+    const auto requested = ChildProcess::Clock::now();
+    GetParam().request(*window_);
+    const std::optional<ChildProcess::Exit> exit = window_->program().wait_for_exit(1s, requested);
+    ASSERT_TRUE(exit) << "still running a second after the request";
+    EXPECT_TRUE(exit->exited() && exit->exit_code() == 0) << exit->describe();
+    EXPECT_LT(exit->after, 100ms)
+        << std::chrono::duration_cast<std::chrono::milliseconds>(exit->after).count() << " ms";
+    EXPECT_EQ(window_->program().captured_stderr(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, EndingTest,
+    ::testing::Values(Ending{"CloseWindow",
+                             [](MapgenWindow& w) { w.x().request_close(w.window()); }},
+                      Ending{"CtrlBreak",
+                             [](MapgenWindow& w) {
+                                 w.x().tap({"Control_L", "Pause"});
+                             }},
+                      Ending{"CtrlScrollLock",
+                             [](MapgenWindow& w) {
+                                 w.x().tap({"Control_L", "Scroll_Lock"});
+                             }}),
+    [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "tests/window/mapgen_window.h"
+
+using namespace std::chrono_literals;
+
+struct MissingDisplay {
+    const char* name;
+    bool names_a_display;  // one where no server listens
+};
+
+// A desktop session's private run-time folder. Without one, SDL's Wayland
+// probe has libwayland print a complaint of its own.
+class NoDisplayTest : public ::testing::TestWithParam<MissingDisplay> {
+  protected:
+    void SetUp() override {
+        char name[] = "/tmp/mapgen-runtime-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        runtime_folder_ = name;
+    }
+    void TearDown() override { std::filesystem::remove_all(runtime_folder_); }
+
+    std::filesystem::path runtime_folder_;
+};
+
+// SDL would fall back to an invisible driver and run with no window at all.
+TEST_P(NoDisplayTest, SaysUnableToInitSdlAndExits100) {
+    ChildProcess program = start_mapgen(
+        {{"DISPLAY",
+          GetParam().names_a_display ? std::optional(display_without_server()) : std::nullopt},
+         {"SDL_VIDEODRIVER", std::nullopt},
+         {"WAYLAND_DISPLAY", std::nullopt},
+         {"XDG_RUNTIME_DIR", runtime_folder_.string()}});
+    const std::optional<ChildProcess::Exit> exit = program.wait_for_exit(5s);
+    ASSERT_TRUE(exit) << "still running after 5 s";
+    EXPECT_TRUE(exit->exited() && exit->exit_code() == 100) << exit->describe();
+    const std::string& said = program.captured_stderr();
+    EXPECT_TRUE(said.starts_with("Unable to init SDL: ")) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << "not one line: " << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, NoDisplayTest,
+                         ::testing::Values(MissingDisplay{"Unset", false},
+                                           MissingDisplay{"NoServer", true}),
+                         [](const ::testing::TestParamInfo<MissingDisplay>& info) {
+                             return std::string(info.param.name);
+                         });
