@@ -1,0 +1,56 @@
+// Prints digests of everything the map program computes in floating point:
+// the cell_map and raster of one picture for each of many random states,
+// and the clock's value for every millisecond of a day with the random state
+// it seeds. Builds that compute alike print the same lines.
+#include <cinttypes>
+#include <cstdio>
+#include <random>
+
+#include "map/headless_map.h"
+#include "platform/day_clock.h"
+#include "tests/determinism/digest.h"
+
+namespace {
+
+constexpr int STATE_COUNT = 10'000;
+constexpr std::uint32_t STATE_BITS = 0xFFFFFF;
+
+std::uint64_t picture_digest(std::uint32_t random_state) {
+    HeadlessMap map(random_state);
+    map.draw_next();
+    Digest digest;
+    for (std::size_t n = 1; n <= CELL_COUNT; ++n) digest.add_value(map.cell_map()[n]);
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) digest.add(map.raster().row(y), SCREEN_WIDTH);
+    // The state afterwards counts the draws the picture made.
+    digest.add_value(map.random_state());
+    return digest.value();
+}
+
+void print_pictures() {
+    // mt19937's sequence is fixed by the standard, so every build draws the
+    // same states.
+    std::mt19937 states(20260101);
+    for (int i = 0; i < STATE_COUNT; ++i) {
+        const std::uint32_t state = static_cast<std::uint32_t>(states()) & STATE_BITS;
+        std::printf("picture %06" PRIx32 " %016" PRIx64 "\n", state, picture_digest(state));
+    }
+}
+
+void print_clock() {
+    Digest seconds;
+    Digest seeds;
+    for (std::int64_t ms = 0; ms < DayClock::MS_PER_DAY; ++ms) {
+        const double t = DayClock::seconds_at(ms);
+        seconds.add_value(t);
+        seeds.add_value(HeadlessMap::random_state_at(t));
+    }
+    std::printf("clock %016" PRIx64 " seeds %016" PRIx64 "\n", seconds.value(), seeds.value());
+}
+
+}  // namespace
+
+int main() {
+    print_pictures();
+    print_clock();
+    return 0;
+}
