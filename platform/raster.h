@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -11,7 +12,12 @@ struct Rect {
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
 
     bool empty() const { return x0 > x1 || y0 > y1; }
-    Rect united(const Rect& other) const;
+    Rect united(const Rect& other) const {
+        if (empty()) return other;
+        if (other.empty()) return *this;
+        return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1),
+                std::max(y1, other.y1)};
+    }
     bool operator==(const Rect&) const = default;
 };
 
@@ -21,7 +27,7 @@ inline constexpr Rect FULL_SCREEN{0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1};
 // every operation returns the pixels it may have changed so that a caller can
 // pass just those on.
 class Raster {
-public:
+  public:
     Raster();
 
     std::uint8_t at(int x, int y) const { return pixels_[index(x, y)]; }
@@ -34,11 +40,13 @@ public:
     // the border colour, passing through pixels already of the fill colour.
     Rect boundary_fill(int x, int y, int fill, int border);
 
-private:
-    struct Segment {
+    // A run of pixels still to be looked at by a fill: row y over x0..x1,
+    // next to pixels painted in row y - dy.
+    struct FillSegment {
         int y, x0, x1, dy;
     };
 
+  private:
     static std::size_t index(int x, int y) {
         return static_cast<std::size_t>(y) * SCREEN_WIDTH + static_cast<std::size_t>(x);
     }
@@ -47,8 +55,10 @@ private:
     Rect vertical_line(int x, int y0, int y1, std::uint8_t colour);
 
     std::vector<std::uint8_t> pixels_;
-    std::vector<Segment> pending_;  // kept between fills to avoid reallocating
+    std::vector<FillSegment> pending_;  // kept between fills to avoid reallocating
 };
 
 // Colour arguments are taken modulo 16, negative ones included.
-inline std::uint8_t palette_index(int colour) { return static_cast<std::uint8_t>(colour & 15); }
+inline std::uint8_t palette_index(int colour) {
+    return static_cast<std::uint8_t>(colour & 15);
+}

@@ -6,6 +6,10 @@
 // Nearest integer, halves to even, whatever the FPU's rounding mode.
 // Exact for every value the program produces (|v| < 2^52).
 inline double round_half_even(double v) {
+    // Nearly every value is whole already; truncation needs no rounding mode.
+    if (std::fabs(v) < 0x1p31 && static_cast<double>(static_cast<std::int32_t>(v)) == v) {
+        return v;
+    }
     double whole = std::floor(v);
     double rest = v - whole;
     if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0)) {

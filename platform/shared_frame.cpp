@@ -1,7 +1,6 @@
 #include "platform/shared_frame.h"
 
 #include <chrono>
-#include <cstring>
 #include <thread>
 
 void SharedFrame::publish(const Raster& raster, const Rect& area) {
@@ -12,9 +11,7 @@ void SharedFrame::publish(const Raster& raster, const Rect& area) {
         const std::uint8_t* pixels = raster.row(y);
         auto* out = &words_[static_cast<std::size_t>(y) * WORDS_PER_ROW];
         for (int w = first; w <= last; ++w) {
-            std::uint64_t word;
-            std::memcpy(&word, pixels + w * PIXELS_PER_WORD, sizeof word);
-            out[w].store(word, std::memory_order_relaxed);
+            out[w].store(load_word(pixels + w * PIXELS_PER_WORD), std::memory_order_relaxed);
         }
     }
     version_.fetch_add(1, std::memory_order_release);

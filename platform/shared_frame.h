@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "platform/pixel_words.h"
 #include "platform/raster.h"
 
 // The picture as the display thread sees it: the program thread's raster,
@@ -12,8 +13,8 @@
 // torn word. `version` grows after every change, so an unchanged picture
 // costs the display one load.
 class SharedFrame {
-public:
-    static constexpr int PIXELS_PER_WORD = 8;
+  public:
+    static constexpr int PIXELS_PER_WORD = ::PIXELS_PER_WORD;
     static constexpr int WORDS_PER_ROW = SCREEN_WIDTH / PIXELS_PER_WORD;
 
     // Program thread.
@@ -33,7 +34,7 @@ public:
     // requested, and then the display must not draw.
     bool pause_requested();
 
-private:
+  private:
     enum Handshake : int { RUNNING = 0, REQUESTED = 1, PAUSED = 2 };
     void wait_until_paused();
 
