@@ -131,7 +131,8 @@ from the same time of day, the same generator and the same drawing.
               clock: the first change of the clock's second after it started
   --state S   the run whose random state starts at S * 256, S from 0 to 65535
               (a run's first picture is one of these 65,536)
-  --first K   begin with the run's K-th picture, counted from 1 (default 1)
+  --first K   begin with the run's K-th picture, counted from 1 (default 1,
+              at most 10000)
   --count N   how many pictures, 1 to 1000 (default 1)
   --out DIR   write each picture to DIR as map-sSSSSS-KKKKKK.png, an 8-bit
               indexed 640x480 PNG; S is the --state of the run, K the

@@ -28,9 +28,10 @@ std::vector<fs::path> picture_paths(const RenderOptions& options, std::uint32_t 
 void refuse_to_replace(const std::vector<fs::path>& paths) {
     for (const fs::path& path : paths) {
         std::error_code error;
-        if (fs::exists(path, error) || error) {
+        const bool there = fs::exists(path, error);
+        if (error) throw OutputError("cannot look for '" + path.string() + "': " + error.message());
+        if (there)
             throw OutputError("'" + path.string() + "' is already there; --force replaces it");
-        }
     }
 }
 
