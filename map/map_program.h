@@ -51,6 +51,8 @@ public:
     void draw_map();
 
     const ProgramState& state() const { return state_; }
+    // Lets tests hand-make a cell_map or variables.
+    ProgramState& state() { return state_; }
 
 private:
     // One random_unit scaled to 0..n-1.
