@@ -11,7 +11,7 @@
 
 // Run-time services for driving the map program by hand. random_unit plays
 // `script` first and then continues from `random`; every call is counted or
-// kept; `pending` is event_pending, the test's to set; `calls`, when given,
+// kept; `pending` is event_pending, the test's to set; `calls_named`, when given,
 // gets the name of every service called, in order.
 class ScriptedRunTime final : public RunTime {
   public:
@@ -50,7 +50,7 @@ class ScriptedRunTime final : public RunTime {
     double time_of_day = 0;
     std::function<void()> on_wait_for_key;
     std::function<void(int)> on_check_quit;
-    std::vector<std::string>* calls = nullptr;
+    std::vector<std::string>* calls_named = nullptr;
 
     std::size_t draws = 0;
     int waits = 0;
@@ -60,7 +60,7 @@ class ScriptedRunTime final : public RunTime {
 
   private:
     void note(const char* name) {
-        if (calls != nullptr) calls->push_back(name);
+        if (calls_named != nullptr) calls_named->push_back(name);
     }
 };
 
