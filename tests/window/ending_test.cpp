@@ -22,8 +22,9 @@ TEST_P(EndingTest, EndsWithStatus0Within100msAndSaysNothing) {
     const std::optional<ChildProcess::Exit> exit = window_->program().wait_for_exit(1s, requested);
     ASSERT_TRUE(exit) << "still running a second after the request";
     EXPECT_TRUE(exit->exited() && exit->exit_code() == 0) << exit->describe();
-    EXPECT_LT(exit->after, 100ms)
-        << std::chrono::duration_cast<std::chrono::milliseconds>(exit->after).count() << " ms";
+    const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(exit->after);
+    RecordProperty("exit_ms", static_cast<int>(after.count()));
+    EXPECT_LT(after, 100ms);
     EXPECT_EQ(window_->program().captured_stderr(), "");
 }
 

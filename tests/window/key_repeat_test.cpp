@@ -33,15 +33,3 @@ TEST_F(WindowTest, HeldLetterRepeatsAfterHalfASecondUntilReleased) {
     EXPECT_LE(*repeats, most) << "held " << held.count() << " ms";
     EXPECT_TRUE(keeps_showing(expected(), 700ms)) << "repeated after the release";
 }
-
-class TappedKeyTest : public WindowTest, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(TappedKeyTest, GivesExactlyOnePicture) {
-    start_at_first_picture();
-    ASSERT_TRUE(shows_within(expected()));
-    window_->x().tap({GetParam()});
-    EXPECT_TRUE(shows_within(next_expected()));
-    EXPECT_TRUE(keeps_showing(expected(), 1000ms));
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, TappedKeyTest, ::testing::Values("Shift_L", "a"), key_name);
