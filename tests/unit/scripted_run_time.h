@@ -29,7 +29,9 @@ class ScriptedRunTime final : public RunTime {
     float random_unit() override {
         note("random_unit");
         const std::size_t n = draws++;
-        return n < script.size() ? script[n] : random.random_unit();
+        const float value = n < script.size() ? script[n] : random.random_unit();
+        if (after_draw) after_draw();
+        return value;
     }
     void wait_for_key() override {
         note("wait_for_key");
@@ -48,6 +50,7 @@ class ScriptedRunTime final : public RunTime {
     std::vector<float> script;
     RandomSource random;
     double time_of_day = 0;
+    std::function<void()> after_draw;
     std::function<void()> on_wait_for_key;
     std::function<void(int)> on_check_quit;
     std::vector<std::string>* calls_named = nullptr;
