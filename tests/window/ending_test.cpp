@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "tests/window/window_fixture.h"
@@ -12,6 +13,10 @@ struct Ending {
     const char* name;
     std::function<void(MapgenWindow&)> request;
 };
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
+}
 
 class EndingTest : public WindowTest, public ::testing::WithParamInterface<Ending> {};
 

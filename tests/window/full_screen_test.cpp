@@ -43,19 +43,25 @@ class FullScreenTest : public WindowTest {
     RgbImage screen() { return window_->x().screenshot(window_->x().root()); }
 };
 
-// Alt and Return are key presses too: each switch starts the next picture,
-// or the one after if the program read Alt apart from Return.
+// Alt and Return are key presses too, so each starts a picture: Alt goes
+// down first and on its own, which makes the count certain.
 TEST_F(FullScreenTest, AltEnterSwitchesToFullScreenAndBackWithExactPictures) {
     start_at_first_picture(MapgenWindow::WindowManager::OPENBOX);
     ASSERT_TRUE(shows_within(expected()));
 
-    window_->x().tap({"Alt_L", "Return"});
+    window_->x().key_down("Alt_L");
+    ASSERT_TRUE(shows_within(next_expected()));
+    window_->x().tap({"Return"});
+    window_->x().key_up("Alt_L");
     ASSERT_TRUE(becomes_full_screen(true));
-    EXPECT_TRUE(moves_on_by_at_most(
-        2, [this] { return screen(); }, scaled_raster_difference));
+    EXPECT_TRUE(
+        shot_shows_within([this] { return screen(); }, scaled_raster_difference, next_expected()));
 
-    window_->x().tap({"Alt_L", "Return"});
+    window_->x().key_down("Alt_L");
+    EXPECT_TRUE(
+        shot_shows_within([this] { return screen(); }, scaled_raster_difference, next_expected()));
+    window_->x().tap({"Return"});
+    window_->x().key_up("Alt_L");
     ASSERT_TRUE(becomes_full_screen(false));
-    EXPECT_TRUE(moves_on_by_at_most(
-        2, [this] { return window_->screenshot(); }, raster_difference));
+    EXPECT_TRUE(shows_within(next_expected()));
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "tests/window/mapgen_window.h"
@@ -14,6 +15,10 @@ struct MissingDisplay {
     const char* name;
     bool names_a_display;  // one where no server listens
 };
+
+void PrintTo(const MissingDisplay& missing, std::ostream* out) {
+    *out << missing.name;
+}
 
 // A desktop session's private run-time folder. Without one, SDL's Wayland
 // probe has libwayland print a complaint of its own.

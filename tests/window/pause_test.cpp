@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "tests/window/window_fixture.h"
 
@@ -11,21 +10,29 @@ using namespace std::chrono_literals;
 
 struct Chord {
     const char* name;
-    std::vector<const char*> keys;
+    const char* modifier;  // or nullptr
+    const char* key;
 };
+
+void PrintTo(const Chord& chord, std::ostream* out) {
+    *out << chord.name;
+}
 
 class PauseTest : public WindowTest, public ::testing::WithParamInterface<Chord> {};
 
 // The chord is itself a key press: the wait ends and the program is held
-// before the next picture; the next key lets that picture appear.
+// before the next picture; the next key lets that picture appear. A
+// modifier alone is a key press too, so it goes down first and on its own.
 TEST_P(PauseTest, HoldsBeforeTheNextPictureUntilAnotherKey) {
     start_at_first_picture();
     ASSERT_TRUE(shows_within(expected()));
-    window_->x().tap(GetParam().keys);
-    // Ctrl alone is a key press too: if it was read apart from the chord, the
-    // next picture came first and the hold falls after it.
-    std::this_thread::sleep_for(150ms);
-    ASSERT_TRUE(pictures_until_shown(1));
+    const Chord& chord = GetParam();
+    if (chord.modifier != nullptr) {
+        window_->x().key_down(chord.modifier);
+        ASSERT_TRUE(shows_within(next_expected()));
+    }
+    window_->x().tap({chord.key});
+    if (chord.modifier != nullptr) window_->x().key_up(chord.modifier);
     EXPECT_TRUE(keeps_showing(expected(), 500ms));
     window_->x().tap({"a"});
     EXPECT_TRUE(shows_within(next_expected()));
@@ -33,8 +40,8 @@ TEST_P(PauseTest, HoldsBeforeTheNextPictureUntilAnotherKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chords, PauseTest,
-                         ::testing::Values(Chord{"Pause", {"Pause"}},
-                                           Chord{"CtrlNumLock", {"Control_L", "Num_Lock"}}),
+                         ::testing::Values(Chord{"Pause", nullptr, "Pause"},
+                                           Chord{"CtrlNumLock", "Control_L", "Num_Lock"}),
                          [](const ::testing::TestParamInfo<Chord>& info) {
                              return std::string(info.param.name);
                          });

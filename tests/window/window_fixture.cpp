@@ -37,43 +37,23 @@ const Raster& WindowTest::picture(int number) {
     return pictures_[static_cast<std::size_t>(number)];
 }
 
-::testing::AssertionResult WindowTest::within(const std::function<std::string()>& difference_now,
-                                              Duration limit) {
+::testing::AssertionResult WindowTest::shows_within(const Raster& raster, Duration limit) {
+    return shot_shows_within([this] { return window_->screenshot(); }, raster_difference, raster,
+                             limit);
+}
+
+::testing::AssertionResult WindowTest::shot_shows_within(const std::function<RgbImage()>& take,
+                                                         const Difference& difference,
+                                                         const Raster& raster, Duration limit) {
     const auto deadline = Clock::now() + limit;
     for (;;) {
-        const std::string difference = difference_now();
-        if (difference.empty()) return ::testing::AssertionSuccess();
+        const std::string found = difference(take(), raster);
+        if (found.empty()) return ::testing::AssertionSuccess();
         if (Clock::now() >= deadline) {
-            return ::testing::AssertionFailure()
-                   << "after " << limit.count() << " ms " << difference;
+            return ::testing::AssertionFailure() << "after " << limit.count() << " ms " << found;
         }
         std::this_thread::sleep_for(SHOT_INTERVAL);
     }
-}
-
-::testing::AssertionResult WindowTest::shows_within(const Raster& raster, Duration limit) {
-    return within([&] { return raster_difference(window_->screenshot(), raster); }, limit);
-}
-
-::testing::AssertionResult WindowTest::moves_on_by_at_most(int most,
-                                                           const std::function<RgbImage()>& take,
-                                                           const Difference& difference,
-                                                           Duration limit) {
-    return within(
-        [&] {
-            const RgbImage shot = take();
-            std::string from_next;
-            for (int moves = 1; moves <= most; ++moves) {
-                const std::string found = difference(shot, picture(shown_ + moves));
-                if (found.empty()) {
-                    shown_ += moves;
-                    return found;
-                }
-                if (moves == 1) from_next = "from the next picture: " + found;
-            }
-            return from_next;
-        },
-        limit);
 }
 
 ::testing::AssertionResult WindowTest::keeps_showing(const Raster& raster, Duration span) {

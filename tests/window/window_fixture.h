@@ -36,13 +36,13 @@ class WindowTest : public ::testing::Test {
 
     // Succeeds once the window shows `raster`, within `limit`.
     ::testing::AssertionResult shows_within(const Raster& raster, Duration limit = PICTURE_LIMIT);
+    // Succeeds once a shot from `take` shows `raster` as `difference` judges,
+    // within `limit`.
+    ::testing::AssertionResult shot_shows_within(const std::function<RgbImage()>& take,
+                                                 const Difference& difference, const Raster& raster,
+                                                 Duration limit = PICTURE_LIMIT);
     // Succeeds if the window shows `raster` all through `span`.
     ::testing::AssertionResult keeps_showing(const Raster& raster, Duration span);
-    // Succeeds once a shot from `take` shows one of the next `most` (1 or
-    // more) pictures, within `limit`, and makes that one the expected picture.
-    ::testing::AssertionResult moves_on_by_at_most(int most, const std::function<RgbImage()>& take,
-                                                   const Difference& difference,
-                                                   Duration limit = PICTURE_LIMIT);
     // Moves the expected picture on until it is the window's, at most `most`
     // times; how many moves that took, or nothing.
     std::optional<int> pictures_until_shown(int most);
@@ -52,9 +52,6 @@ class WindowTest : public ::testing::Test {
   private:
     // Picture `number` of the run, 0 the first.
     const Raster& picture(int number);
-    // Retries `difference_now` until it is empty or `limit` has passed.
-    static ::testing::AssertionResult within(const std::function<std::string()>& difference_now,
-                                             Duration limit);
 
     std::optional<HeadlessMap> drawer_;
     std::deque<Raster> pictures_;  // a deque keeps references to its pictures valid
