@@ -95,6 +95,7 @@ ChildProcess::ChildProcess(const Options& options) {
 ChildProcess::ChildProcess(ChildProcess&& other) noexcept
     : pid_(other.pid_),
       wait_status_(other.wait_status_),
+      ended_(other.ended_),
       stderr_fd_(other.stderr_fd_),
       stderr_text_(std::move(other.stderr_text_)) {
     other.pid_ = -1;
@@ -115,6 +116,7 @@ bool ChildProcess::reap(bool block) {
     } while (got < 0 && errno == EINTR);
     if (got != pid_) return false;
     wait_status_ = status;
+    ended_ = Clock::now();
     return true;
 }
 
@@ -125,7 +127,7 @@ std::optional<ChildProcess::Exit> ChildProcess::wait_for_exit(Clock::duration li
         drain_stderr();
         if (reap(false)) {
             drain_stderr();
-            return Exit{*wait_status_, Clock::now() - since};
+            return Exit{*wait_status_, ended_ - since};
         }
         if (Clock::now() >= deadline) return std::nullopt;
         std::this_thread::sleep_for(POLL_INTERVAL);

@@ -26,7 +26,7 @@ class ChildProcess {
 
     struct Exit {
         int wait_status;
-        Clock::duration after;  // from the moment given to wait_for_exit
+        Clock::duration after;  // from the moment given to wait_for_exit to the end
         bool exited() const;
         int exit_code() const;  // only when exited()
         std::string describe() const;
@@ -57,6 +57,7 @@ class ChildProcess {
 
     pid_t pid_ = -1;
     std::optional<int> wait_status_;
+    Clock::time_point ended_;  // when the end was seen, within a millisecond
     int stderr_fd_ = -1;
     std::string stderr_text_;
 };

@@ -10,10 +10,13 @@ ChildProcess start_mapgen(const ChildProcess::Environment& environment) {
     });
 }
 
-MapgenWindow::MapgenWindow(WindowManager window_manager) {
+MapgenWindow::MapgenWindow(WindowManager window_manager,
+                           const ChildProcess::Environment& environment) {
     if (window_manager == WindowManager::OPENBOX) server_.start_window_manager();
-    program_.emplace(
-        start_mapgen({{"DISPLAY", server_.display_name()}, {"SDL_VIDEODRIVER", std::nullopt}}));
+    ChildProcess::Environment chosen = environment;
+    chosen.try_emplace("DISPLAY", server_.display_name());
+    chosen.try_emplace("SDL_VIDEODRIVER", std::nullopt);
+    program_.emplace(start_mapgen(chosen));
     client_.emplace(server_.display_name());
     window_ = find_window_again();
 }

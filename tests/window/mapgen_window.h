@@ -21,8 +21,10 @@ class MapgenWindow {
     static constexpr const char* CAPTION = "Untitled";
     static constexpr auto WINDOW_LIMIT = std::chrono::milliseconds(5000);
 
-    // Throws std::runtime_error if the window does not appear within WINDOW_LIMIT.
-    explicit MapgenWindow(WindowManager window_manager = WindowManager::NONE);
+    // `environment` adds to or overrides what mapgen gets. Throws
+    // std::runtime_error if the window does not appear within WINDOW_LIMIT.
+    explicit MapgenWindow(WindowManager window_manager = WindowManager::NONE,
+                          const ChildProcess::Environment& environment = {});
 
     XClient& x() { return *client_; }
     ChildProcess& program() { return *program_; }
