@@ -40,8 +40,12 @@ inline int last_marked(std::uint64_t marks) {
 // Sets line[x0..x1] to `colour`; for the short runs of lines and fills, where
 // a call of memset costs more than the stores.
 inline void fill_span(std::uint8_t* line, int x0, int x1, std::uint8_t colour) {
+    if (x1 - x0 + 1 < PIXELS_PER_WORD) {
+        for (int x = x0; x <= x1; ++x) line[x] = colour;
+        return;
+    }
+    // Whole words; the last one may overlap the one before it.
     const std::uint64_t word = EVERY_BYTE * colour;
-    int x = x0;
-    for (; x + PIXELS_PER_WORD <= x1 + 1; x += PIXELS_PER_WORD) store_word(line + x, word);
-    for (; x <= x1; ++x) line[x] = colour;
+    for (int x = x0; x + PIXELS_PER_WORD <= x1; x += PIXELS_PER_WORD) store_word(line + x, word);
+    store_word(line + x1 + 1 - PIXELS_PER_WORD, word);
 }

@@ -23,8 +23,8 @@ void RasterScreen::clear_screen() {
 }
 
 void RasterScreen::draw_box(float x1, float y1, float x2, float y2, int colour) {
-    changed(raster_.draw_box(round_to_int(x1), round_to_int(y1), round_to_int(x2),
-                             round_to_int(y2), colour));
+    changed(raster_.draw_box(round_to_int(x1), round_to_int(y1), round_to_int(x2), round_to_int(y2),
+                             colour));
 }
 
 void RasterScreen::boundary_fill(float x, float y, int fill_colour, int border_colour) {

@@ -8,7 +8,7 @@ class SharedFrame;
 // Draws into a raster of its own and passes every change on to the display,
 // when there is one.
 class RasterScreen final : public Screen {
-public:
+  public:
     explicit RasterScreen(SharedFrame* display = nullptr) : display_(display) {}
 
     void open_screen() override;
@@ -18,7 +18,7 @@ public:
 
     const Raster& raster() const { return raster_; }
 
-private:
+  private:
     void changed(const Rect& area);
 
     Raster raster_;
