@@ -175,6 +175,67 @@ TEST(TerrainGenerator, LastCellOfARowIsSetAgainAsTheFirstOfTheNext) {
     EXPECT_EQ(g.program.state().row_start, 97.0f);
 }
 
+TEST(TerrainGenerator, DrawsAreScaledInDoublePrecision) {
+    // 11883861 / 2^24 * 48 is 34 - 2^-20: 33 in double precision, while a
+    // single-precision product rounds it up to 34.
+    Generator g;
+    g.run_time.script = {11883861 / 16777216.0f, unit_for(0, 10), unit_for(3, 4)};
+    for (int i = 0; i < 3; ++i) g.run_time.script.push_back(unit_for(0, 30));
+    BandEdges edges;
+    g.program.generate_band({1, 1}, edges);
+    EXPECT_EQ(edges.left_edge, 33.0f);
+    EXPECT_EQ(edges.right_edge, 37.0f);
+    EXPECT_EQ(g.run_time.draws, 6u);
+}
+
+// Chosen draws for a whole map in which the first cell of bands 2, 3 and 4
+// lies on an edge and the band before ends with a roll that is not 0.
+std::vector<float> script_ending_bands_with(const int (&last_roll)[3]) {
+    std::vector<float> script;
+    auto draw = [&script](int value, int n) { script.push_back(unit_for(value, n)); };
+    // Band 1: edges 47..56 and the right edge moving out, so offset 48 is
+    // the only cell inside in each of its 13 rows.
+    draw(47, 48);
+    draw(9, 10);
+    for (int row = 1; row <= 13; ++row) {
+        draw(3, 4);
+        draw((row == 13 ? last_roll[0] : 1) - 1, 30);
+    }
+    // Bands 2 and 3: edges 3..3, the left one moving to 0 in the first row,
+    // then the right one moving out by 4 a row until offset 48 is inside.
+    for (int band = 2; band <= 3; ++band) {
+        draw(3, 48);
+        draw(0, 10);
+        draw(0, 4);
+        draw(0, 30);  // offsets 1 and 2
+        draw(0, 30);
+        for (int row = 2, right = 7; row <= 15; ++row, right += 4) {
+            draw(3, 4);
+            for (int offset = 1; offset < right && offset <= 48; ++offset) {
+                const bool last = row == 15 && offset == 48;
+                draw((last ? last_roll[band - 1] : 1) - 1, 30);
+            }
+        }
+    }
+    // Band 4 begins like them; the rest comes from the random source.
+    draw(3, 48);
+    draw(0, 10);
+    draw(0, 4);
+    return script;
+}
+
+TEST(TerrainGenerator, FirstCellOfEachLaterBandCarriesTheRollTheBandBeforeEndedWith) {
+    const int last_roll[3] = {24, 30, 24};
+    Generator g;
+    g.run_time.script = script_ending_bands_with(last_roll);
+    g.program.generate_map();
+    ASSERT_GT(g.run_time.draws, g.run_time.script.size());
+    const CellMap& cells = g.program.state().cell_map;
+    EXPECT_EQ(cells_as_letters(cells, 500, 503), "YGGG");
+    EXPECT_EQ(cells_as_letters(cells, 1100, 1103), "NGGG");
+    EXPECT_EQ(letter_of(cells[1700]), 'Y');
+}
+
 // FNV-1a over the colour codes of cells 1..2600.
 std::uint32_t digest(const CellMap& cells) {
     std::uint32_t h = 2166136261u;
