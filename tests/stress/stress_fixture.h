@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+#include "tests/window/mapgen_window.h"
+
+// mapgen's window for runs too long to keep every picture: the run's
+// sequence is followed by the random state its shown picture started from.
+class StressTest : public ::testing::Test {
+  protected:
+    using Clock = std::chrono::steady_clock;
+    using Duration = std::chrono::milliseconds;
+    static constexpr Duration CLOSE_LIMIT{100};
+
+    // Starts mapgen, waits for its first picture and finds its random state.
+    void start_at_first_picture();
+    // A screenshot of a whole picture once the window has kept it for
+    // `settle`; empty if that does not happen within `limit`.
+    RgbImage settled_picture(Duration settle = Duration(200), Duration limit = Duration(5000));
+    // Steps the sequence on from the picture shown last until it draws
+    // `shot`, at most `most` times; how many steps that took. Stays where it
+    // was if no picture does.
+    std::optional<int> steps_to(const RgbImage& shot, int most);
+    // Asks the window to close and checks that mapgen ends with status 0 and
+    // nothing on standard error within CLOSE_LIMIT; the time it took.
+    Duration close_and_expect_clean_exit();
+    // mapgen's resident set size.
+    long resident_kib();
+
+    std::optional<MapgenWindow> window_;
+    std::uint32_t shown_state_ = 0;
+};
