@@ -27,6 +27,8 @@ class MapgenWindow {
                           const ChildProcess::Environment& environment = {});
 
     XClient& x() { return *client_; }
+    // ":N", for more clients of the same server.
+    const std::string& display_name() const { return server_.display_name(); }
     ChildProcess& program() { return *program_; }
     WindowId window() const { return window_; }
     // Looks for the window again, for when switching modes replaced it.
