@@ -21,7 +21,7 @@ void PrintTo(const Ending& ending, std::ostream* out) {
 class EndingTest : public WindowTest, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(EndingTest, EndsWithStatus0Within100msAndSaysNothing) {
-    start_and_wait_for_picture();
+    ASSERT_NO_FATAL_FAILURE(start_and_wait_for_picture());
     const auto requested = ChildProcess::Clock::now();
     GetParam().request(*window_);
     const std::optional<ChildProcess::Exit> exit = window_->program().wait_for_exit(1s, requested);

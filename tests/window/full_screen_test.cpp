@@ -46,7 +46,7 @@ class FullScreenTest : public WindowTest {
 // Alt and Return are key presses too, so each starts a picture: Alt goes
 // down first and on its own, which makes the count certain.
 TEST_F(FullScreenTest, AltEnterSwitchesToFullScreenAndBackWithExactPictures) {
-    start_at_first_picture(MapgenWindow::WindowManager::OPENBOX);
+    ASSERT_NO_FATAL_FAILURE(start_at_first_picture(MapgenWindow::WindowManager::OPENBOX));
     ASSERT_TRUE(shows_within(expected()));
 
     window_->x().key_down("Alt_L");

@@ -11,7 +11,7 @@ using Clock = std::chrono::steady_clock;
 // The program makes its own repeats: first after 500 ms, then every 30 ms,
 // and only while the key is down.
 TEST_F(WindowTest, HeldLetterRepeatsAfterHalfASecondUntilReleased) {
-    start_at_first_picture();
+    ASSERT_NO_FATAL_FAILURE(start_at_first_picture());
     ASSERT_TRUE(shows_within(expected()));
     const auto pressed = Clock::now();
     window_->x().key_down("a");

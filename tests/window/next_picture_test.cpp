@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 class NextPictureTest : public WindowTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(NextPictureTest, TappedKeyShowsExactlyTheNextPictureOfTheSequence) {
-    start_at_first_picture();
+    ASSERT_NO_FATAL_FAILURE(start_at_first_picture());
     ASSERT_TRUE(shows_within(expected()));
     window_->x().tap({GetParam()});
     EXPECT_TRUE(shows_within(next_expected()));

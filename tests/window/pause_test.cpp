@@ -24,7 +24,7 @@ class PauseTest : public WindowTest, public ::testing::WithParamInterface<Chord>
 // before the next picture; the next key lets that picture appear. A
 // modifier alone is a key press too, so it goes down first and on its own.
 TEST_P(PauseTest, HoldsBeforeTheNextPictureUntilAnotherKey) {
-    start_at_first_picture();
+    ASSERT_NO_FATAL_FAILURE(start_at_first_picture());
     ASSERT_TRUE(shows_within(expected()));
     const Chord& chord = GetParam();
     if (chord.modifier != nullptr) {

@@ -31,8 +31,8 @@ void WindowTest::start_at_first_picture(MapgenWindow::WindowManager window_manag
 
 const Raster& WindowTest::picture(int number) {
     while (static_cast<int>(pictures_.size()) <= number) {
-        drawer_->draw_next();
-        pictures_.push_back(drawer_->raster());
+        drawer_.value().draw_next();
+        pictures_.push_back(drawer_.value().raster());
     }
     return pictures_[static_cast<std::size_t>(number)];
 }
