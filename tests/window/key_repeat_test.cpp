@@ -28,6 +28,7 @@ TEST_F(WindowTest, HeldLetterRepeatsAfterHalfASecondUntilReleased) {
     std::this_thread::sleep_for(200ms);
     const std::optional<int> repeats = pictures_until_shown(100);
     ASSERT_TRUE(repeats) << "the window shows no later picture of the sequence";
+    RecordProperty("pictures_while_held", *repeats);
     const int most = static_cast<int>((held - 500ms) / 30ms) + 1;
     EXPECT_GE(*repeats, 10) << "held " << held.count() << " ms";
     EXPECT_LE(*repeats, most) << "held " << held.count() << " ms";
