@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "tests/window/window_fixture.h"
 
@@ -11,6 +12,7 @@ using namespace std::chrono_literals;
 
 struct Ending {
     const char* name;
+    bool while_held;  // after Pause, with the program held
     std::function<void(MapgenWindow&)> request;
 };
 
@@ -22,6 +24,10 @@ class EndingTest : public WindowTest, public ::testing::WithParamInterface<Endin
 
 TEST_P(EndingTest, EndsWithStatus0Within100msAndSaysNothing) {
     ASSERT_NO_FATAL_FAILURE(start_and_wait_for_picture());
+    if (GetParam().while_held) {
+        window_->x().tap({"Pause"});
+        std::this_thread::sleep_for(100ms);
+    }
     const auto requested = ChildProcess::Clock::now();
     GetParam().request(*window_);
     const std::optional<ChildProcess::Exit> exit = window_->program().wait_for_exit(1s, requested);
@@ -35,14 +41,16 @@ TEST_P(EndingTest, EndsWithStatus0Within100msAndSaysNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, EndingTest,
-    ::testing::Values(Ending{"CloseWindow",
+    ::testing::Values(Ending{"CloseWindow", false,
                              [](MapgenWindow& w) { w.x().request_close(w.window()); }},
-                      Ending{"CtrlBreak",
+                      Ending{"CtrlBreak", false,
                              [](MapgenWindow& w) {
                                  w.x().tap({"Control_L", "Pause"});
                              }},
-                      Ending{"CtrlScrollLock",
+                      Ending{"CtrlScrollLock", false,
                              [](MapgenWindow& w) {
                                  w.x().tap({"Control_L", "Scroll_Lock"});
-                             }}),
+                             }},
+                      Ending{"CloseWindowWhileHeld", true,
+                             [](MapgenWindow& w) { w.x().request_close(w.window()); }}),
     [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });

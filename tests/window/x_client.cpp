@@ -168,6 +168,16 @@ void XClient::tap(const std::vector<const char*>& keys) {
     XSync(display_, False);
 }
 
+void XClient::click_at(WindowId window, int x, int y, unsigned int button) {
+    int root_x = 0, root_y = 0;
+    Window child;
+    XTranslateCoordinates(display_, window, root(), x, y, &root_x, &root_y, &child);
+    XTestFakeMotionEvent(display_, -1, root_x, root_y, CurrentTime);
+    XTestFakeButtonEvent(display_, button, True, CurrentTime);
+    XTestFakeButtonEvent(display_, button, False, CurrentTime);
+    XSync(display_, False);
+}
+
 RgbImage XClient::screenshot(WindowId window) {
     const Size size = window_size(window);
     if (size.width == 0) return {};

@@ -50,6 +50,9 @@ class XClient {
     // Presses the keys in order and releases them in reverse: {"Control_L", "Pause"}.
     void tap(const std::vector<const char*>& keys);
 
+    // Moves the pointer to (x, y) inside the window and clicks `button` there.
+    void click_at(WindowId window, int x, int y, unsigned int button);
+
     // The window's pixels as RGB, exactly as the server holds them.
     RgbImage screenshot(WindowId window);
     // The WM_PROTOCOLS/WM_DELETE_WINDOW message a window manager sends when the
