@@ -26,6 +26,7 @@ void WindowTest::start_at_first_picture(MapgenWindow::WindowManager window_manag
     ASSERT_NO_FATAL_FAILURE(start_and_wait_for_picture(window_manager));
     const std::optional<std::uint32_t> state = first_picture_state(window_->screenshot());
     ASSERT_TRUE(state) << "the window's picture is not a first picture of any seed";
+    first_state_ = *state;
     drawer_.emplace(*state);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -29,6 +30,8 @@ class WindowTest : public ::testing::Test {
     void start_at_first_picture(
         MapgenWindow::WindowManager window_manager = MapgenWindow::WindowManager::NONE);
 
+    // The random state the run's first picture was drawn from.
+    std::uint32_t first_random_state() const { return first_state_; }
     // The picture the window should show now.
     const Raster& expected() { return picture(shown_); }
     // Moves the expected picture on by one and returns it.
@@ -53,6 +56,7 @@ class WindowTest : public ::testing::Test {
     // Picture `number` of the run, 0 the first.
     const Raster& picture(int number);
 
+    std::uint32_t first_state_ = 0;
     std::optional<HeadlessMap> drawer_;
     std::deque<Raster> pictures_;  // a deque keeps references to its pictures valid
     int shown_ = 0;
