@@ -121,6 +121,34 @@ XClient::Size XClient::window_size(WindowId window) {
     return {attributes.width, attributes.height};
 }
 
+std::optional<XClient::Size> XClient::fixed_size(WindowId window) {
+    XSizeHints hints{};
+    long supplied = 0;
+    if (!XGetWMNormalHints(display_, window, &hints, &supplied)) return std::nullopt;
+    const long both = PMinSize | PMaxSize;
+    if ((hints.flags & both) != both || hints.min_width != hints.max_width ||
+        hints.min_height != hints.max_height) {
+        return std::nullopt;
+    }
+    return Size{hints.min_width, hints.min_height};
+}
+
+XClient::Size XClient::icon_size(WindowId window) {
+    Atom type;
+    int format;
+    unsigned long count, remaining;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display_, window, atom("_NET_WM_ICON"), 0, 2, False,
+                                          XA_CARDINAL, &type, &format, &count, &remaining, &data);
+    Size size;
+    if (status == Success && data != nullptr && format == 32 && count == 2) {
+        const auto* words = reinterpret_cast<const unsigned long*>(data);
+        size = {static_cast<int>(words[0]), static_cast<int>(words[1])};
+    }
+    if (data != nullptr) XFree(data);
+    return size;
+}
+
 bool XClient::has_window_state(WindowId window, const char* state) {
     Atom type;
     int format;

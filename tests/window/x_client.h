@@ -39,6 +39,11 @@ class XClient {
     std::string window_name(WindowId window);
     // Inner size; 0x0 if the window is gone.
     Size window_size(WindowId window);
+    // The size the window asks to keep (WM_NORMAL_HINTS minimum equal to
+    // maximum); nothing if it can be resized.
+    std::optional<Size> fixed_size(WindowId window);
+    // The size of the first icon in _NET_WM_ICON; 0x0 if there is none.
+    Size icon_size(WindowId window);
     // True if _NET_WM_STATE holds the atom named `state`.
     bool has_window_state(WindowId window, const char* state);
     // True once a window manager has announced itself on the root window.
