@@ -25,32 +25,28 @@ Rect Raster::fill_rect(const Rect& area, int colour) {
     return inside;
 }
 
-Rect Raster::horizontal_line(int y, const Rect& inside, std::uint8_t colour) {
-    if (y < 0 || y >= SCREEN_HEIGHT || inside.x0 > inside.x1) return {};
-    fill_span(row(y), inside.x0, inside.x1, colour);
-    return {inside.x0, y, inside.x1, y};
-}
-
-Rect Raster::vertical_sides(int left, int right, const Rect& inside, std::uint8_t colour) {
-    const bool left_on = left >= 0 && left < SCREEN_WIDTH;
-    const bool right_on = right >= 0 && right < SCREEN_WIDTH;
-    if (!(left_on || right_on) || inside.y0 > inside.y1) return {};
-    // Both sides in one pass down the rows; a side off the raster becomes a
-    // second copy of the other.
-    const int x0 = left_on ? left : right, x1 = right_on ? right : left;
-    std::uint8_t* line = row(inside.y0);
-    for (int rows = inside.y1 - inside.y0 + 1; rows > 0; --rows, line += SCREEN_WIDTH) {
-        line[x0] = colour;
-        line[x1] = colour;
-    }
-    return {x0, inside.y0, x1, inside.y1};
-}
-
 Rect Raster::draw_box(int x1, int y1, int x2, int y2, int colour) {
     const Rect box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
     const Rect inside = clipped(box);
+    if (inside.empty()) return {};
+    // The sides that lie on the raster.
+    const bool top = inside.y0 == box.y0, bottom = inside.y1 == box.y1;
+    const bool left = inside.x0 == box.x0, right = inside.x1 == box.x1;
+    const bool rows = top || bottom, columns = left || right;
+    if (!rows && !columns) return {};
+
     const std::uint8_t c = palette_index(colour);
-    return horizontal_line(box.y0, inside, c)
-        .united(horizontal_line(box.y1, inside, c))
-        .united(vertical_sides(box.x0, box.x1, inside, c));
+    if (top) fill_span(row(box.y0), inside.x0, inside.x1, c);
+    if (bottom) fill_span(row(box.y1), inside.x0, inside.x1, c);
+    // Both columns in one pass; one off the raster becomes a copy of the other.
+    const int column0 = left ? box.x0 : box.x1, column1 = right ? box.x1 : box.x0;
+    if (columns) {
+        std::uint8_t* line = row(inside.y0);
+        for (int n = inside.y1 - inside.y0 + 1; n > 0; --n, line += SCREEN_WIDTH) {
+            line[column0] = c;
+            line[column1] = c;
+        }
+    }
+    return {rows ? inside.x0 : column0, columns ? inside.y0 : (top ? box.y0 : box.y1),
+            rows ? inside.x1 : column1, columns ? inside.y1 : (bottom ? box.y1 : box.y0)};
 }

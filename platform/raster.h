@@ -51,9 +51,6 @@ class Raster {
         return static_cast<std::size_t>(y) * SCREEN_WIDTH + static_cast<std::size_t>(x);
     }
     std::uint8_t* row(int y) { return &pixels_[index(0, y)]; }
-    // A side of a box whose clipped area is `inside`; each returns what it drew.
-    Rect horizontal_line(int y, const Rect& inside, std::uint8_t colour);
-    Rect vertical_sides(int left, int right, const Rect& inside, std::uint8_t colour);
 
     std::vector<std::uint8_t> pixels_;
     std::vector<FillSegment> pending_;  // kept between fills to avoid reallocating

@@ -101,30 +101,37 @@ class RowScan {
     bool with_marks_;
 };
 
-// From row y, whose open run is x0..x1, the last row in direction dy of
-// those open over exactly x0..x1 too. A row whose pixels over the run and
-// its two ends are the same as the row before needs no closer look; two
-// words hold them when the run is 7 to 14 pixels long, as in a box.
-int last_row_alike(const RowScan& scan, int y, int dy, int x0, int x1) {
+// Going from row y, open over exactly x0..x1, in direction dy: the last row
+// of a closed-in rectangle, when the rows on are open over exactly x0..x1
+// until one closed all along or the raster's edge; -1 when the region goes
+// on otherwise. A row whose pixels over the run and its two ends are the
+// same as the row before needs no closer look; two words hold them when the
+// run is 7 to 14 pixels long, as in a box.
+int box_end(const RowScan& scan, int y, int dy, int x0, int x1) {
     const int with_ends = x1 - x0 + 3;
     const bool two_words = x0 > 0 && x1 < SCREEN_WIDTH - 1 && with_ends > PIXELS_PER_WORD &&
                            with_ends <= 2 * PIXELS_PER_WORD;
     const int first_word = x0 - 1, last_word = x1 + 2 - PIXELS_PER_WORD;
     const std::ptrdiff_t step = dy * SCREEN_WIDTH;
-    auto inside = [](int row) { return row >= 0 && row < SCREEN_HEIGHT; };
     for (;;) {
         const std::uint8_t* known = scan.row(y);
         if (two_words) {
             const std::uint64_t first = load_word(known + first_word);
             const std::uint64_t last = load_word(known + last_word);
-            while (inside(y + dy) && load_word(known + step + first_word) == first &&
-                   load_word(known + step + last_word) == last) {
+            for (int rows_on = dy > 0 ? SCREEN_HEIGHT - 1 - y : y;
+                 rows_on > 0 && load_word(known + step + first_word) == first &&
+                 load_word(known + step + last_word) == last;
+                 --rows_on) {
                 y += dy;
                 known += step;
             }
         }
-        if (!inside(y + dy) || !scan.open_exactly(scan.row(y + dy), x0, x1)) return y;
-        y += dy;
+        const int next = y + dy;
+        if (next < 0 || next >= SCREEN_HEIGHT) return y;
+        const std::uint8_t* line = scan.row(next);
+        if (scan.next_open(line, x0, x1) > x1) return y;
+        if (!scan.open_exactly(line, x0, x1)) return -1;
+        y = next;
     }
 }
 
@@ -133,12 +140,9 @@ int last_row_alike(const RowScan& scan, int y, int dy, int x0, int x1) {
 Rect open_box(const RowScan& scan, int x, int y) {
     const std::uint8_t* line = scan.row(y);
     const int x0 = scan.run_start(line, x), x1 = scan.run_end(line, x);
-    const int top = last_row_alike(scan, y, -1, x0, x1);
-    const int bottom = last_row_alike(scan, y, 1, x0, x1);
-    const bool open_above = top > 0 && scan.next_open(scan.row(top - 1), x0, x1) <= x1;
-    const bool open_below =
-        bottom < SCREEN_HEIGHT - 1 && scan.next_open(scan.row(bottom + 1), x0, x1) <= x1;
-    if (open_above || open_below) return {};
+    const int top = box_end(scan, y, -1, x0, x1);
+    const int bottom = box_end(scan, y, 1, x0, x1);
+    if (top < 0 || bottom < 0) return {};
     return {x0, top, x1, bottom};
 }
 

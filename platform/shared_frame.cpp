@@ -2,27 +2,29 @@
 
 #include <chrono>
 #include <thread>
-#include <type_traits>
+#include <utility>
 
 namespace {
 
-// Copies `count` words from each of `rows` rows. The raster's rows and the
-// frame's are both SCREEN_WIDTH bytes apart, so the two pointers move
-// together. With a fixed count the compiler writes each row out in full.
-template <typename Count>
-void copy_rows(const std::uint8_t* pixels, std::atomic<std::uint64_t>* words, int rows,
-               Count count) {
-    for (int row = 0; row < rows; ++row) {
+// The raster's rows and the frame's are both SCREEN_WIDTH bytes apart, so
+// the two pointers move together.
+void copy_rows(const std::uint8_t* pixels, std::atomic<std::uint64_t>* words, int rows, int count) {
+    for (; rows > 0; --rows, pixels += SCREEN_WIDTH, words += SharedFrame::WORDS_PER_ROW) {
         for (int w = 0; w < count; ++w) {
             words[w].store(load_word(pixels + w * PIXELS_PER_WORD), std::memory_order_relaxed);
         }
-        pixels += SCREEN_WIDTH;
-        words += SharedFrame::WORDS_PER_ROW;
     }
 }
 
-template <int N>
-constexpr std::integral_constant<int, N> WORDS{};
+// The same for a count known when compiling: each row is written out in
+// full, without a loop.
+template <std::size_t... W>
+void copy_rows(const std::uint8_t* pixels, std::atomic<std::uint64_t>* words, int rows,
+               std::index_sequence<W...>) {
+    for (; rows > 0; --rows, pixels += SCREEN_WIDTH, words += SharedFrame::WORDS_PER_ROW) {
+        (words[W].store(load_word(pixels + W * PIXELS_PER_WORD), std::memory_order_relaxed), ...);
+    }
+}
 
 }  // namespace
 
@@ -37,10 +39,10 @@ void SharedFrame::publish(const Raster& raster, const Rect& area) {
     // A box's sides and its inside span two or three words.
     switch (count) {
         case 2:
-            copy_rows(pixels, words, rows, WORDS<2>);
+            copy_rows(pixels, words, rows, std::make_index_sequence<2>{});
             break;
         case 3:
-            copy_rows(pixels, words, rows, WORDS<3>);
+            copy_rows(pixels, words, rows, std::make_index_sequence<3>{});
             break;
         default:
             copy_rows(pixels, words, rows, count);
