@@ -1,10 +1,10 @@
 #include "tests/window/x_client.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 #include <thread>
@@ -62,20 +62,28 @@ bool XClient::failed_since_last_check() {
     return failed;
 }
 
-std::optional<unsigned long> XClient::cardinal_property(WindowId window, const char* name) {
+std::vector<unsigned long> XClient::property_words(WindowId window, const char* name, long most) {
     Atom type;
     int format;
     unsigned long count, remaining;
     unsigned char* data = nullptr;
     const int status =
-        XGetWindowProperty(display_, window, atom(name), 0, 1, False, AnyPropertyType, &type,
+        XGetWindowProperty(display_, window, atom(name), 0, most, False, AnyPropertyType, &type,
                            &format, &count, &remaining, &data);
-    std::optional<unsigned long> value;
-    if (status == Success && data != nullptr && format == 32 && count == 1) {
-        value = *reinterpret_cast<unsigned long*>(data);
+    std::vector<unsigned long> words;
+    // Xlib hands 32-bit items over as longs.
+    if (status == Success && data != nullptr && format == 32) {
+        const auto* items = reinterpret_cast<const unsigned long*>(data);
+        words.assign(items, items + count);
     }
     if (data != nullptr) XFree(data);
-    return value;
+    return words;
+}
+
+std::optional<unsigned long> XClient::cardinal_property(WindowId window, const char* name) {
+    const std::vector<unsigned long> words = property_words(window, name, 1);
+    if (words.size() != 1) return std::nullopt;
+    return words[0];
 }
 
 std::optional<WindowId> XClient::search(WindowId from, pid_t pid, const std::string& name) {
@@ -134,36 +142,14 @@ std::optional<XClient::Size> XClient::fixed_size(WindowId window) {
 }
 
 XClient::Size XClient::icon_size(WindowId window) {
-    Atom type;
-    int format;
-    unsigned long count, remaining;
-    unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(display_, window, atom("_NET_WM_ICON"), 0, 2, False,
-                                          XA_CARDINAL, &type, &format, &count, &remaining, &data);
-    Size size;
-    if (status == Success && data != nullptr && format == 32 && count == 2) {
-        const auto* words = reinterpret_cast<const unsigned long*>(data);
-        size = {static_cast<int>(words[0]), static_cast<int>(words[1])};
-    }
-    if (data != nullptr) XFree(data);
-    return size;
+    const std::vector<unsigned long> words = property_words(window, "_NET_WM_ICON", 2);
+    if (words.size() != 2) return {};
+    return {static_cast<int>(words[0]), static_cast<int>(words[1])};
 }
 
 bool XClient::has_window_state(WindowId window, const char* state) {
-    Atom type;
-    int format;
-    unsigned long count, remaining;
-    unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(display_, window, atom("_NET_WM_STATE"), 0, 64, False,
-                                          XA_ATOM, &type, &format, &count, &remaining, &data);
-    bool found = false;
-    if (status == Success && data != nullptr && format == 32) {
-        const Atom wanted = atom(state);
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < count; ++i) found = found || atoms[i] == wanted;
-    }
-    if (data != nullptr) XFree(data);
-    return found;
+    const std::vector<unsigned long> atoms = property_words(window, "_NET_WM_STATE", 64);
+    return std::find(atoms.begin(), atoms.end(), atom(state)) != atoms.end();
 }
 
 bool XClient::window_manager_running() {

@@ -68,6 +68,8 @@ class XClient {
     unsigned long atom(const char* name);
     void fake_key(const char* key, bool down);
     std::optional<WindowId> search(WindowId from, pid_t pid, const std::string& name);
+    // The 32-bit items of a property, at most `most`; none if it is missing.
+    std::vector<unsigned long> property_words(WindowId window, const char* name, long most);
     std::optional<unsigned long> cardinal_property(WindowId window, const char* name);
     // Runs XSync and reports whether an X error arrived since the last call.
     bool failed_since_last_check();
