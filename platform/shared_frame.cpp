@@ -6,23 +6,32 @@
 
 namespace {
 
+// Words W... of one row, written out without a loop.
+template <std::size_t... W>
+void copy_words(const std::uint8_t* pixels, std::atomic<std::uint64_t>* words,
+                std::index_sequence<W...>) {
+    (words[W].store(load_word(pixels + W * PIXELS_PER_WORD), std::memory_order_relaxed), ...);
+}
+
 // The raster's rows and the frame's are both SCREEN_WIDTH bytes apart, so
 // the two pointers move together.
-void copy_rows(const std::uint8_t* pixels, std::atomic<std::uint64_t>* words, int rows, int count) {
+template <std::size_t COUNT>
+void copy_rows(const std::uint8_t* pixels, std::atomic<std::uint64_t>* words, int rows) {
     for (; rows > 0; --rows, pixels += SCREEN_WIDTH, words += SharedFrame::WORDS_PER_ROW) {
-        for (int w = 0; w < count; ++w) {
-            words[w].store(load_word(pixels + w * PIXELS_PER_WORD), std::memory_order_relaxed);
-        }
+        copy_words(pixels, words, std::make_index_sequence<COUNT>{});
     }
 }
 
-// The same for a count known when compiling: each row is written out in
-// full, without a loop.
-template <std::size_t... W>
-void copy_rows(const std::uint8_t* pixels, std::atomic<std::uint64_t>* words, int rows,
-               std::index_sequence<W...>) {
+void copy_rows(const std::uint8_t* pixels, std::atomic<std::uint64_t>* words, int rows, int count) {
+    constexpr int CHUNK = 4;
     for (; rows > 0; --rows, pixels += SCREEN_WIDTH, words += SharedFrame::WORDS_PER_ROW) {
-        (words[W].store(load_word(pixels + W * PIXELS_PER_WORD), std::memory_order_relaxed), ...);
+        int w = 0;
+        for (; w + CHUNK <= count; w += CHUNK) {
+            copy_words(pixels + w * PIXELS_PER_WORD, words + w, std::make_index_sequence<CHUNK>{});
+        }
+        for (; w < count; ++w) {
+            copy_words(pixels + w * PIXELS_PER_WORD, words + w, std::make_index_sequence<1>{});
+        }
     }
 }
 
@@ -39,10 +48,10 @@ void SharedFrame::publish(const Raster& raster, const Rect& area) {
     // A box's sides and its inside span two or three words.
     switch (count) {
         case 2:
-            copy_rows(pixels, words, rows, std::make_index_sequence<2>{});
+            copy_rows<2>(pixels, words, rows);
             break;
         case 3:
-            copy_rows(pixels, words, rows, std::make_index_sequence<3>{});
+            copy_rows<3>(pixels, words, rows);
             break;
         default:
             copy_rows(pixels, words, rows, count);
