@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 inline constexpr int SCREEN_WIDTH = 640;
@@ -18,6 +19,11 @@ struct Rect {
         return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1),
                 std::max(y1, other.y1)};
     }
+    Rect intersected(const Rect& other) const {
+        return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1),
+                std::min(y1, other.y1)};
+    }
+    bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
     bool operator==(const Rect&) const = default;
 };
 
@@ -52,8 +58,19 @@ class Raster {
     }
     std::uint8_t* row(int y) { return &pixels_[index(0, y)]; }
 
+    // The box drawn last, as long as nothing else has been drawn since: its
+    // sides are all there, so a fill inside it knows where it ends.
+    struct DrawnBox {
+        Rect area;  // unclipped
+        std::uint8_t colour;
+    };
+    // A fill of the whole inside of `box`, when that is the fill's region;
+    // else nothing.
+    Rect fill_box_inside(const DrawnBox& box, int x, int y, std::uint8_t fill, std::uint8_t border);
+
     std::vector<std::uint8_t> pixels_;
     std::vector<FillSegment> pending_;  // kept between fills to avoid reallocating
+    std::optional<DrawnBox> last_box_;
 };
 
 // Colour arguments are taken modulo 16, negative ones included.

@@ -1,11 +1,13 @@
-// Raster::boundary_fill. Most fills of the map are box interiors: a
-// rectangle of open pixels (not of the border colour) closed in on all four
-// sides. Those are recognised and painted directly. Any other region gets a
-// scanline seed fill, whose painted pixels first get a marker value above the
-// palette range so that it can tell where it has been even where the fill
-// colour was there before; the markers are cleared at the end, a word at a
-// time. Rows are scanned eight pixels at a time.
+// Raster::boundary_fill. Nearly every fill of the map paints the inside of
+// the box drawn just before it: its sides are known to be there, so only the
+// inside needs a look. Any other region gets a scanline seed fill, whose
+// painted pixels first get a marker value above the palette range so that it
+// can tell where it has been even where the fill colour was there before;
+// the markers are cleared at the end, a word at a time. Rows are scanned
+// eight pixels at a time.
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/pixel_words.h"
@@ -83,6 +85,13 @@ class RowScan {
         return std::min(x, last + 1);
     }
 
+    // Whether every pixel of x0..x1 is open.
+    bool all_open(const std::uint8_t* line, int x0, int x1) const {
+        return open(line, x0) && run_end(line, x0) >= x1;
+    }
+    // Whether all eight pixels of `word` are open.
+    bool all_open(std::uint64_t word) const { return closed_pixels(word) == 0; }
+
     // Whether the open run through x0 is exactly x0..x1.
     bool open_exactly(const std::uint8_t* line, int x0, int x1) const {
         return !open(line, x0 - 1) && open(line, x0) && run_end(line, x0) == x1;
@@ -101,49 +110,36 @@ class RowScan {
     bool with_marks_;
 };
 
-// Going from row y, open over exactly x0..x1, in direction dy: the last row
-// of a closed-in rectangle, when the rows on are open over exactly x0..x1
-// until one closed all along or the raster's edge; -1 when the region goes
-// on otherwise. A row whose pixels over the run and its two ends are the
-// same as the row before needs no closer look; two words hold them when the
-// run is 7 to 14 pixels long, as in a box.
-int box_end(const RowScan& scan, int y, int dy, int x0, int x1) {
-    const int with_ends = x1 - x0 + 3;
-    const bool two_words = x0 > 0 && x1 < SCREEN_WIDTH - 1 && with_ends > PIXELS_PER_WORD &&
-                           with_ends <= 2 * PIXELS_PER_WORD;
-    const int first_word = x0 - 1, last_word = x1 + 2 - PIXELS_PER_WORD;
-    const std::ptrdiff_t step = dy * SCREEN_WIDTH;
-    for (;;) {
-        const std::uint8_t* known = scan.row(y);
-        if (two_words) {
-            const std::uint64_t first = load_word(known + first_word);
-            const std::uint64_t last = load_word(known + last_word);
-            for (int rows_on = dy > 0 ? SCREEN_HEIGHT - 1 - y : y;
-                 rows_on > 0 && load_word(known + step + first_word) == first &&
-                 load_word(known + step + last_word) == last;
-                 --rows_on) {
-                y += dy;
-                known += step;
-            }
+// Whether every pixel of `area` is open.
+bool all_open(const RowScan& scan, const Rect& area) {
+    const int length = area.x1 - area.x0 + 1;
+    if (length < PIXELS_PER_WORD || length > 2 * PIXELS_PER_WORD) {
+        for (int y = area.y0; y <= area.y1; ++y) {
+            if (!scan.all_open(scan.row(y), area.x0, area.x1)) return false;
         }
-        const int next = y + dy;
-        if (next < 0 || next >= SCREEN_HEIGHT) return y;
-        const std::uint8_t* line = scan.row(next);
-        if (scan.next_open(line, x0, x1) > x1) return y;
-        if (!scan.open_exactly(line, x0, x1)) return -1;
-        y = next;
+        return true;
     }
-}
-
-// The region of open pixel (x, y) when it is a closed-in rectangle, else
-// nothing. Before any painting the only closed pixels are the border's.
-Rect open_box(const RowScan& scan, int x, int y) {
-    const std::uint8_t* line = scan.row(y);
-    const int x0 = scan.run_start(line, x), x1 = scan.run_end(line, x);
-    const int top = box_end(scan, y, -1, x0, x1);
-    const int bottom = box_end(scan, y, 1, x0, x1);
-    if (top < 0 || bottom < 0) return {};
-    return {x0, top, x1, bottom};
+    // Two words a row, overlapping unless sixteen long, as inside a box.
+    // Rows the same as the first need no closer look.
+    const std::uint8_t* first_row = scan.row(area.y0) + area.x0;
+    const std::uint8_t* last_row = scan.row(area.y1) + area.x0;
+    const int second = length - PIXELS_PER_WORD;
+    auto open_row = [&](const std::uint8_t* line) {
+        return scan.all_open(load_word(line)) && scan.all_open(load_word(line + second));
+    };
+    const std::uint64_t first = load_word(first_row), last = load_word(first_row + second);
+    std::uint64_t differences = 0;
+    for (const std::uint8_t* line = first_row + SCREEN_WIDTH; line <= last_row;
+         line += SCREEN_WIDTH) {
+        differences |= (load_word(line) ^ first) | (load_word(line + second) ^ last);
+    }
+    if (!open_row(first_row)) return false;
+    if (differences == 0) return true;
+    for (const std::uint8_t* line = first_row + SCREEN_WIDTH; line <= last_row;
+         line += SCREEN_WIDTH) {
+        if (!open_row(line)) return false;
+    }
+    return true;
 }
 
 class ScanlineFill {
@@ -214,15 +210,32 @@ class ScanlineFill {
 
 }  // namespace
 
+// The sides of the box drawn last are all there, in its colour, where they
+// lie on the raster; elsewhere the raster's edge closes the box. So a fill
+// seeded inside it, with its colour as the border, stays inside, and where
+// nothing inside has the border colour it fills the whole inside.
+Rect Raster::fill_box_inside(const DrawnBox& box, int x, int y, std::uint8_t fill,
+                             std::uint8_t border) {
+    const Rect inside =
+        Rect{box.area.x0 + 1, box.area.y0 + 1, box.area.x1 - 1, box.area.y1 - 1}.intersected(
+            FULL_SCREEN);
+    if (box.colour != border || !inside.contains(x, y)) return {};
+    if (!all_open(RowScan(pixels_.data(), border), inside)) return {};
+    fill_block(row(inside.y0), inside.y1 - inside.y0 + 1, inside.x0, inside.x1, fill);
+    return inside;
+}
+
 Rect Raster::boundary_fill(int x, int y, int fill, int border) {
+    // A fill may paint over the last box's sides.
+    const std::optional<DrawnBox> last_box = std::exchange(last_box_, std::nullopt);
     if (x < 0 || x >= SCREEN_WIDTH || y < 0 || y >= SCREEN_HEIGHT) return {};
     const std::uint8_t border_index = palette_index(border);
     if (at(x, y) == border_index) return {};
     const std::uint8_t fill_index = palette_index(fill);
 
-    if (const Rect box = open_box(RowScan(pixels_.data(), border_index), x, y); !box.empty()) {
-        fill_block(row(box.y0), box.y1 - box.y0 + 1, box.x0, box.x1, fill_index);
-        return box;
+    if (last_box) {
+        const Rect inside = fill_box_inside(*last_box, x, y, fill_index, border_index);
+        if (!inside.empty()) return inside;
     }
 
     const auto mark = static_cast<std::uint8_t>(fill_index | MARK_BIT);
