@@ -14,8 +14,7 @@ namespace {
 struct DummyWindow {
     DummyWindow() {
         SDL_putenv(const_cast<char*>("SDL_VIDEODRIVER=dummy"));
-        if (SDL_Init(SDL_INIT_VIDEO) != 0)
-            std::abort();
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) std::abort();
         map->program.map_cycle();
         display->present_screen(map->frame);  // opens the window
     }
