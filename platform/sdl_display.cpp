@@ -12,11 +12,9 @@ constexpr int WINDOW_DEPTH = 32;
 
 std::vector<VideoMode> listed_full_screen_modes() {
     SDL_Rect** modes = SDL_ListModes(nullptr, SDL_FULLSCREEN);
-    if (modes == nullptr)
-        return {};
+    if (modes == nullptr) return {};
     // Any mode will do: the raster's own.
-    if (modes == reinterpret_cast<SDL_Rect**>(-1))
-        return {{SCREEN_WIDTH, SCREEN_HEIGHT}};
+    if (modes == reinterpret_cast<SDL_Rect**>(-1)) return {{SCREEN_WIDTH, SCREEN_HEIGHT}};
     std::vector<VideoMode> listed;
     for (int i = 0; modes[i] != nullptr; ++i) listed.push_back({modes[i]->w, modes[i]->h});
     return listed;
@@ -27,8 +25,7 @@ std::vector<VideoMode> listed_full_screen_modes() {
 SdlDisplay::SdlDisplay() = default;
 
 SdlDisplay::~SdlDisplay() {
-    if (pointer_ != nullptr)
-        SDL_FreeCursor(pointer_);
+    if (pointer_ != nullptr) SDL_FreeCursor(pointer_);
 }
 
 void SdlDisplay::dress_window() {
@@ -53,8 +50,7 @@ void SdlDisplay::dress_window() {
     PointerImage arrow = arrow_pointer();
     pointer_ = SDL_CreateCursor(arrow.data.data(), arrow.mask.data(), PICTURE_SIZE, PICTURE_SIZE,
                                 arrow.hot_x, arrow.hot_y);
-    if (pointer_ != nullptr)
-        SDL_SetCursor(pointer_);
+    if (pointer_ != nullptr) SDL_SetCursor(pointer_);
 }
 
 void SdlDisplay::hide_pointer() {
@@ -71,8 +67,7 @@ bool SdlDisplay::set_mode(int step) {
         full ? full_screen_modes_[step - 1] : VideoMode{SCREEN_WIDTH, SCREEN_HEIGHT};
     SDL_Surface* surface =
         SDL_SetVideoMode(mode.width, mode.height, WINDOW_DEPTH, full ? SDL_FULLSCREEN : 0);
-    if (surface == nullptr)
-        return false;
+    if (surface == nullptr) return false;
     surface_ = surface;
     step_ = step;
     for (int i = 0; i < PALETTE_SIZE; ++i) {
@@ -85,10 +80,8 @@ bool SdlDisplay::set_mode(int step) {
 }
 
 void SdlDisplay::present_screen(SharedFrame& frame) {
-    if (frame.pause_requested())
-        return;
-    if (surface_ == nullptr)
-        set_mode(0);
+    if (frame.pause_requested()) return;
+    if (surface_ == nullptr) set_mode(0);
     if (step_requested_) {
         step_requested_ = false;
         if (!modes_known_) {
@@ -97,8 +90,7 @@ void SdlDisplay::present_screen(SharedFrame& frame) {
             modes_known_ = true;
         }
         const int next = next_display_step(step_, static_cast<int>(full_screen_modes_.size()));
-        if (!set_mode(next) && next != 0)
-            set_mode(0);
+        if (!set_mode(next) && next != 0) set_mode(0);
     }
     if (surface_ != nullptr) {
         const std::uint32_t version = frame.version();
@@ -112,14 +104,12 @@ void SdlDisplay::present_screen(SharedFrame& frame) {
 }
 
 void SdlDisplay::show(const SharedFrame& frame) {
-    if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0)
-        return;
+    if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
     const int left = (surface_->w - SCREEN_WIDTH) / 2;
     const int top = (surface_->h - SCREEN_HEIGHT) / 2;
     auto* top_left = static_cast<std::uint8_t*>(surface_->pixels) + top * surface_->pitch +
                      left * static_cast<int>(sizeof(std::uint32_t));
     frame_to_pixels(frame, mapped_palette_, top_left, surface_->pitch);
-    if (SDL_MUSTLOCK(surface_))
-        SDL_UnlockSurface(surface_);
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
     SDL_UpdateRect(surface_, 0, 0, 0, 0);
 }
