@@ -69,7 +69,7 @@ TEST_P(CloseMomentTest, EndsWithStatus0Within100msAndSaysNothing) {
     if (moment.phase == Phase::STARTING) {
         window_.emplace();
     } else {
-        ASSERT_NO_FATAL_FAILURE(start_at_first_picture());
+        ASSERT_NO_FATAL_FAILURE(start_and_wait_for_picture());
         if (moment.phase == Phase::AFTER_KEY) window_->x().tap({"space"});
         if (moment.phase == Phase::PAUSED) window_->x().tap({"Pause"});
     }

@@ -15,11 +15,15 @@ constexpr auto FIRST_PICTURE_LIMIT = std::chrono::milliseconds(3000);
 
 }  // namespace
 
-void StressTest::start_at_first_picture() {
+void StressTest::start_and_wait_for_picture() {
     window_.emplace();
-    const RgbImage shot = settled_picture(Duration(0), FIRST_PICTURE_LIMIT);
-    ASSERT_FALSE(shot.empty()) << "no finished picture in the window";
-    const std::optional<std::uint32_t> state = first_picture_state(shot);
+    ASSERT_FALSE(settled_picture(Duration(0), FIRST_PICTURE_LIMIT).empty())
+        << "no finished picture in the window";
+}
+
+void StressTest::start_at_first_picture() {
+    ASSERT_NO_FATAL_FAILURE(start_and_wait_for_picture());
+    const std::optional<std::uint32_t> state = first_picture_state(window_->screenshot());
     ASSERT_TRUE(state) << "the window's picture is not a first picture of any seed";
     shown_state_ = *state;
 }

@@ -16,7 +16,9 @@ class StressTest : public ::testing::Test {
     using Duration = std::chrono::milliseconds;
     static constexpr Duration CLOSE_LIMIT{100};
 
-    // Starts mapgen, waits for its first picture and finds its random state.
+    // Starts mapgen and waits until its first picture is drawn to the end.
+    void start_and_wait_for_picture();
+    // The same, then finds the random state the picture was drawn from.
     void start_at_first_picture();
     // A screenshot of a whole picture once the window has kept it for
     // `settle`; empty if that does not happen within `limit`.
