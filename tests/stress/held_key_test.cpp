@@ -11,6 +11,10 @@ using namespace std::chrono_literals;
 constexpr auto FIRST_REPEAT = 500ms;
 constexpr auto REPEAT_INTERVAL = 30ms;
 constexpr auto HOLD = 2500ms;
+constexpr auto STILL = 1000ms;
+// A repeat already taken may still be drawn and shown: the program takes a
+// key every 32 ms, the window shows it within 32 ms, and shots are 20 ms apart.
+constexpr auto LAST_PICTURE_LIMIT = 150ms;
 // The program takes a key at most every 32 ms; a repeat that falls on a
 // picture being drawn is lost, so half the repeat rate is the least.
 constexpr double LEAST_RATE = 1000.0 / (2 * 32);
@@ -26,7 +30,7 @@ TEST_F(StressTest, HeldKeyRepeatsAtTheRepeatRateUntilTheFocusGoes) {
     other.take_focus();
     const auto focus_lost = Clock::now();
 
-    const RgbImage stopped = settled_picture(1000ms);
+    const RgbImage stopped = settled_picture(STILL);
     window_->x().key_up("a");
     ASSERT_FALSE(stopped.empty()) << "pictures go on after the focus has gone";
     const std::optional<int> pictures = steps_to(stopped, 200);
@@ -36,14 +40,17 @@ TEST_F(StressTest, HeldKeyRepeatsAtTheRepeatRateUntilTheFocusGoes) {
     const auto repeating = focus_lost - pressed - FIRST_REPEAT;
     const int repeats = *pictures - 1;
     const double rate = repeats / std::chrono::duration<double>(repeating).count();
+    const auto held = std::chrono::duration_cast<Duration>(focus_lost - pressed);
+    const auto last_after = std::chrono::duration_cast<Duration>(settled_since_ - focus_lost);
     std::printf(
-        "held %lld ms: %d pictures from repeats, %.1f/s; none in the 1 s after the "
-        "focus went\n",
-        static_cast<long long>(std::chrono::duration_cast<Duration>(focus_lost - pressed).count()),
-        repeats, rate);
+        "held %lld ms: %d pictures from repeats, %.1f/s; the last seen %lld ms after the "
+        "focus went, then none for %lld ms\n",
+        static_cast<long long>(held.count()), repeats, rate,
+        static_cast<long long>(last_after.count()), static_cast<long long>(STILL.count()));
     RecordProperty("repeat_pictures_per_s", static_cast<int>(rate));
     EXPECT_GE(rate, LEAST_RATE);
     EXPECT_LE(repeats, repeating / REPEAT_INTERVAL + 1) << "more pictures than repeats";
+    EXPECT_LT(last_after, LAST_PICTURE_LIMIT) << "pictures went on after the focus had gone";
     close_and_expect_clean_exit();
 }
 

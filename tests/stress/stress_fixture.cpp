@@ -31,16 +31,16 @@ void StressTest::start_at_first_picture() {
 RgbImage StressTest::settled_picture(Duration settle, Duration limit) {
     const auto deadline = Clock::now() + limit;
     RgbImage kept;
-    auto kept_since = Clock::now();
+    settled_since_ = Clock::now();
     while (Clock::now() < deadline) {
         RgbImage shot = window_->screenshot();
         if (!all_boxes_filled(shot)) {
             kept = {};
         } else if (kept.empty() || shot.pixels != kept.pixels) {
             kept = std::move(shot);
-            kept_since = Clock::now();
+            settled_since_ = Clock::now();
         }
-        if (!kept.empty() && Clock::now() - kept_since >= settle) return kept;
+        if (!kept.empty() && Clock::now() - settled_since_ >= settle) return kept;
         std::this_thread::sleep_for(SHOT_INTERVAL);
     }
     return {};

@@ -21,7 +21,8 @@ class StressTest : public ::testing::Test {
     // The same, then finds the random state the picture was drawn from.
     void start_at_first_picture();
     // A screenshot of a whole picture once the window has kept it for
-    // `settle`; empty if that does not happen within `limit`.
+    // `settle`; empty if that does not happen within `limit`. `settled_since_`
+    // is then the first moment it was seen.
     RgbImage settled_picture(Duration settle = Duration(200), Duration limit = Duration(5000));
     // Steps the sequence on from the picture shown last until it draws
     // `shot`, at most `most` times; how many steps that took. Stays where it
@@ -35,4 +36,5 @@ class StressTest : public ::testing::Test {
 
     std::optional<MapgenWindow> window_;
     std::uint32_t shown_state_ = 0;
+    Clock::time_point settled_since_;
 };
