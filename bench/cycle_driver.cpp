@@ -1,15 +1,15 @@
-// Runs the given number of map cycles (default 10), drawing and publishing as
+// Runs the given number of map cycles (default 10), drawing as
 // the window program does; for counting instructions under callgrind.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
-#include "bench/publishing_map.h"
+#include "bench/bench_map.h"
 
 int main(int argc, char* argv[]) {
     const int cycles = argc > 1 ? std::atoi(argv[1]) : 10;
-    auto map = std::make_unique<PublishingMap>(BENCH_RANDOM_STATE);
+    auto map = std::make_unique<BenchMap>(BENCH_RANDOM_STATE);
     for (int i = 0; i < cycles; ++i) map->program.map_cycle();
-    std::printf("frame version: %u\n", map->frame.version());
+    std::printf("raster version: %u\n", map->raster().version());
     return 0;
 }

@@ -1,23 +1,23 @@
-// The map program's steps, drawing and publishing as in the window program.
+// The map program's steps, drawing as in the window program.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-#include "bench/publishing_map.h"
+#include "bench/bench_map.h"
 
 namespace {
 
 void BM_MapCycle(benchmark::State& state) {
-    auto map = std::make_unique<PublishingMap>(BENCH_RANDOM_STATE);
+    auto map = std::make_unique<BenchMap>(BENCH_RANDOM_STATE);
     for (auto _ : state) {
         map->program.map_cycle();
-        benchmark::DoNotOptimize(map->frame.version());
+        benchmark::DoNotOptimize(map->raster().version());
     }
 }
 BENCHMARK(BM_MapCycle);
 
 void BM_GenerateMap(benchmark::State& state) {
-    auto map = std::make_unique<PublishingMap>(BENCH_RANDOM_STATE);
+    auto map = std::make_unique<BenchMap>(BENCH_RANDOM_STATE);
     for (auto _ : state) {
         map->program.generate_map();
         benchmark::DoNotOptimize(map->program.state().cell_map.get(1, map->run_time));
@@ -27,11 +27,11 @@ BENCHMARK(BM_GenerateMap);
 
 // Includes clearing the previous picture: draw_map clears before it draws.
 void BM_DrawMap(benchmark::State& state) {
-    auto map = std::make_unique<PublishingMap>(BENCH_RANDOM_STATE);
+    auto map = std::make_unique<BenchMap>(BENCH_RANDOM_STATE);
     map->program.generate_map();
     for (auto _ : state) {
         map->program.draw_map();
-        benchmark::DoNotOptimize(map->frame.version());
+        benchmark::DoNotOptimize(map->raster().version());
     }
 }
 BENCHMARK(BM_DrawMap);

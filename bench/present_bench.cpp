@@ -1,4 +1,4 @@
-// present_screen on SDL's invisible dummy driver: a changed frame is
+// present_screen on SDL's invisible dummy driver: a changed raster is
 // converted and handed to SDL, an unchanged one must cost next to nothing.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "bench/publishing_map.h"
+#include "bench/bench_map.h"
+#include "platform/display_pause.h"
+#include "platform/palette.h"
 #include "platform/sdl_display.h"
 
 namespace {
@@ -16,9 +18,10 @@ struct DummyWindow {
         SDL_putenv(const_cast<char*>("SDL_VIDEODRIVER=dummy"));
         if (SDL_Init(SDL_INIT_VIDEO) != 0) std::abort();
         map->program.map_cycle();
-        display->present_screen(map->frame);  // opens the window
+        display->present_screen(pause, map->raster());  // opens the window
     }
-    std::unique_ptr<PublishingMap> map = std::make_unique<PublishingMap>(BENCH_RANDOM_STATE);
+    DisplayPause pause;
+    std::unique_ptr<BenchMap> map = std::make_unique<BenchMap>(BENCH_RANDOM_STATE);
     std::unique_ptr<SdlDisplay> display = std::make_unique<SdlDisplay>();
 };
 
@@ -29,17 +32,18 @@ DummyWindow& dummy_window() {
 
 void BM_PresentChanged(benchmark::State& state) {
     DummyWindow& window = dummy_window();
-    const Raster& raster = window.map->screen.raster();
     for (auto _ : state) {
-        window.map->frame.publish(raster, {0, 0, 0, 0});
-        window.display->present_screen(window.map->frame);
+        window.map->screen.draw_box(0, 0, 0, 0, COLOR_WHITE);
+        window.display->present_screen(window.pause, window.map->raster());
     }
 }
 BENCHMARK(BM_PresentChanged);
 
 void BM_PresentUnchanged(benchmark::State& state) {
     DummyWindow& window = dummy_window();
-    for (auto _ : state) window.display->present_screen(window.map->frame);
+    for (auto _ : state) {
+        window.display->present_screen(window.pause, window.map->raster());
+    }
 }
 BENCHMARK(BM_PresentUnchanged);
 

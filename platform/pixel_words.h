@@ -1,32 +1,36 @@
 #pragma once
 
+#include <atomic>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
-// Eight pixels of a row read or written as one word, the first pixel in the
-// lowest byte.
+// Eight pixels of a row as one word, the first pixel in the lowest byte.
 static_assert(std::endian::native == std::endian::little);
 
 inline constexpr int PIXELS_PER_WORD = 8;
 inline constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101;
+inline constexpr std::uint64_t TOP_BITS = EVERY_BYTE * 0x80;
 
-inline std::uint64_t load_word(const std::uint8_t* pixels) {
-    std::uint64_t word;
-    std::memcpy(&word, pixels, sizeof word);
-    return word;
+// The word of pixel x >= 0 in its row, and its byte in that word.
+inline int word_of(int x) {
+    return x >> 3;
+}
+inline int byte_of(int x) {
+    return x & 7;
 }
 
-inline void store_word(std::uint8_t* pixels, std::uint64_t word) {
-    std::memcpy(pixels, &word, sizeof word);
+// The bytes of a word from pixel `offset` (0..7) on, and up to it.
+inline std::uint64_t bytes_from(int offset) {
+    return ~std::uint64_t{0} << (8 * offset);
+}
+inline std::uint64_t bytes_up_to(int offset) {
+    return ~std::uint64_t{0} >> (8 * (7 - offset));
 }
 
-// The top bit of every zero byte of `word` and no other bit. Unlike the
-// shorter (word - EVERY_BYTE) & ~word trick, no borrow runs into the next
-// byte, so the highest bit found is as true as the lowest.
-inline std::uint64_t zero_bytes(std::uint64_t word) {
-    constexpr std::uint64_t LOW_BITS = EVERY_BYTE * 0x7F;
-    return ~(((word & LOW_BITS) + LOW_BITS) | word | LOW_BITS);
+// The top bit of every byte of `word` that differs from the same byte of
+// `other`. Pixels stay below 0x80, so no sum carries into the next byte.
+inline std::uint64_t differing_bytes(std::uint64_t word, std::uint64_t other) {
+    return ((word ^ other) + EVERY_BYTE * 0x7F) & TOP_BITS;
 }
 
 // Index of the first and the last byte whose top bit `marks` has set.
@@ -37,15 +41,36 @@ inline int last_marked(std::uint64_t marks) {
     return (63 - std::countl_zero(marks)) / 8;
 }
 
-// Sets line[x0..x1] to `colour`; for the short runs of lines and fills, where
-// a call of memset costs more than the stores.
-inline void fill_span(std::uint8_t* line, int x0, int x1, std::uint8_t colour) {
-    if (x1 - x0 + 1 < PIXELS_PER_WORD) {
-        for (int x = x0; x <= x1; ++x) line[x] = colour;
-        return;
-    }
-    // Whole words; the last one may overlap the one before it.
-    const std::uint64_t word = EVERY_BYTE * colour;
-    for (int x = x0; x + PIXELS_PER_WORD <= x1; x += PIXELS_PER_WORD) store_word(line + x, word);
-    store_word(line + x1 + 1 - PIXELS_PER_WORD, word);
+inline std::uint64_t read_word(const std::atomic<std::uint64_t>& word) {
+    return word.load(std::memory_order_relaxed);
 }
+
+// Sets the bytes of `word` that `mask` covers to those of `colour`. For the
+// only thread that writes: nobody else can change the word in between.
+inline void merge(std::atomic<std::uint64_t>& word, std::uint64_t mask, std::uint64_t colour) {
+    word.store((read_word(word) & ~mask) | (colour & mask), std::memory_order_relaxed);
+}
+
+// Pixels x0..x1 of a row, 0 <= x0 <= x1, as the words they lie in.
+struct WordSpan {
+    WordSpan(int x0, int x1)
+        : first(word_of(x0)),
+          last(word_of(x1)),
+          head(bytes_from(byte_of(x0))),
+          tail(bytes_up_to(byte_of(x1))) {
+        if (first == last) head &= tail;
+    }
+
+    // Sets the span's pixels of `line` to those of `colour`.
+    void paint(std::atomic<std::uint64_t>* line, std::uint64_t colour) const {
+        merge(line[first], head, colour);
+        if (first == last) return;
+        for (int w = first + 1; w < last; ++w) line[w].store(colour, std::memory_order_relaxed);
+        merge(line[last], tail, colour);
+    }
+
+    int first, last;
+    // The span's bytes of its first and of its last word; of its one word
+    // in `head` alone.
+    std::uint64_t head, tail;
+};

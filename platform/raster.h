@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
-#include <optional>
 #include <vector>
+
+#include "platform/pixel_words.h"
 
 inline constexpr int SCREEN_WIDTH = 640;
 inline constexpr int SCREEN_HEIGHT = 480;
@@ -29,16 +31,34 @@ struct Rect {
 
 inline constexpr Rect FULL_SCREEN{0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1};
 
-// 640x480 palette indices, row-major from the top-left. Owned by one thread;
-// every operation returns the pixels it may have changed so that a caller can
-// pass just those on.
+// 640x480 palette indices in atomic words of eight, so that the display
+// thread can read them while the program thread draws: it may see a picture
+// half drawn, never a torn word. Only one thread draws, so it merges its
+// pixels into a word with a plain load and store. After each drawing
+// operation `version` grows; a reader that sees it change sees the drawing.
 class Raster {
   public:
+    static constexpr int WORDS_PER_ROW = SCREEN_WIDTH / PIXELS_PER_WORD;
+
     Raster();
+    Raster(const Raster&) = delete;
+    Raster& operator=(const Raster&) = delete;
 
-    std::uint8_t at(int x, int y) const { return pixels_[index(x, y)]; }
-    const std::uint8_t* row(int y) const { return &pixels_[index(0, y)]; }
+    // Any thread.
+    std::uint8_t at(int x, int y) const {
+        const std::uint64_t w = word(y, x / PIXELS_PER_WORD);
+        return static_cast<std::uint8_t>(w >> (8 * (x % PIXELS_PER_WORD)));
+    }
+    std::uint64_t word(int y, int word_x) const {
+        return words_[index(y, word_x)].load(std::memory_order_relaxed);
+    }
+    const std::atomic<std::uint64_t>* row(int y) const { return &words_[index(y, 0)]; }
+    std::uint32_t version() const { return version_.load(std::memory_order_acquire); }
+    // Every pixel, row-major from the top-left.
+    std::vector<std::uint8_t> pixels() const;
 
+    // The drawing thread. Each operation returns the pixels it may have
+    // changed.
     Rect fill_rect(const Rect& area, int colour);
     // The four one-pixel sides, corners included, clipped to the raster.
     Rect draw_box(int x1, int y1, int x2, int y2, int colour);
@@ -53,27 +73,30 @@ class Raster {
     };
 
   private:
-    static std::size_t index(int x, int y) {
-        return static_cast<std::size_t>(y) * SCREEN_WIDTH + static_cast<std::size_t>(x);
+    static std::size_t index(int y, int word_x) {
+        return static_cast<std::size_t>(y) * WORDS_PER_ROW + static_cast<std::size_t>(word_x);
     }
-    std::uint8_t* row(int y) { return &pixels_[index(0, y)]; }
+    std::atomic<std::uint64_t>* row(int y) { return &words_[index(y, 0)]; }
+    // Clips `area` and paints it; returns what it painted.
+    Rect paint(const Rect& area, std::uint64_t colour);
+    // Lets readers know `changed` is drawn; returns it.
+    Rect announced(const Rect& changed);
 
-    // The box drawn last, as long as nothing else has been drawn since: its
-    // sides are all there, so a fill inside it knows where it ends.
-    struct DrawnBox {
-        Rect area;  // unclipped
-        std::uint8_t colour;
-    };
-    // A fill of the whole inside of `box`, when that is the fill's region;
-    // else nothing.
-    Rect fill_box_inside(const DrawnBox& box, int x, int y, std::uint8_t fill, std::uint8_t border);
+    // Parts of boundary_fill (raster_fill.cpp).
+    Rect fill_rectangle_region(int x, int y, std::uint64_t fill, std::uint64_t border);
+    Rect fill_any_region(int x, int y, std::uint8_t fill, std::uint64_t border);
 
-    std::vector<std::uint8_t> pixels_;
+    std::vector<std::atomic<std::uint64_t>> words_;
+    std::atomic<std::uint32_t> version_{0};
     std::vector<FillSegment> pending_;  // kept between fills to avoid reallocating
-    std::optional<DrawnBox> last_box_;
 };
 
 // Colour arguments are taken modulo 16, negative ones included.
 inline std::uint8_t palette_index(int colour) {
     return static_cast<std::uint8_t>(colour & 15);
+}
+
+// A word of eight pixels of one colour.
+inline std::uint64_t colour_word(int colour) {
+    return EVERY_BYTE * palette_index(colour);
 }

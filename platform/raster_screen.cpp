@@ -1,8 +1,8 @@
 #include "platform/raster_screen.h"
 
+#include "platform/display_pause.h"
 #include "platform/palette.h"
 #include "platform/rounding.h"
-#include "platform/shared_frame.h"
 
 void RasterScreen::open_screen() {
     auto blank = [this] {
@@ -17,8 +17,7 @@ void RasterScreen::open_screen() {
 }
 
 void RasterScreen::clear_screen() {
-    const Rect cleared = raster_.fill_rect(drawn_, COLOR_BLACK);
-    if (display_ != nullptr) display_->publish(raster_, cleared);
+    raster_.fill_rect(drawn_, COLOR_BLACK);
     drawn_ = {};
 }
 
@@ -29,10 +28,4 @@ void RasterScreen::draw_box(float x1, float y1, float x2, float y2, int colour) 
 
 void RasterScreen::boundary_fill(float x, float y, int fill_colour, int border_colour) {
     changed(raster_.boundary_fill(round_to_int(x), round_to_int(y), fill_colour, border_colour));
-}
-
-void RasterScreen::changed(const Rect& area) {
-    if (area.empty()) return;
-    drawn_ = drawn_.united(area);
-    if (display_ != nullptr) display_->publish(raster_, area);
 }

@@ -3,13 +3,12 @@
 #include "platform/raster.h"
 #include "platform/screen.h"
 
-class SharedFrame;
+class DisplayPause;
 
-// Draws into a raster of its own and passes every change on to the display,
-// when there is one.
+// Draws into the raster that the display, when there is one, shows.
 class RasterScreen final : public Screen {
   public:
-    explicit RasterScreen(SharedFrame* display = nullptr) : display_(display) {}
+    explicit RasterScreen(DisplayPause* display = nullptr) : display_(display) {}
 
     void open_screen() override;
     void clear_screen() override;
@@ -19,10 +18,10 @@ class RasterScreen final : public Screen {
     const Raster& raster() const { return raster_; }
 
   private:
-    void changed(const Rect& area);
+    void changed(const Rect& area) { drawn_ = drawn_.united(area); }
 
     Raster raster_;
-    SharedFrame* display_;
+    DisplayPause* display_;
     // Everything drawn since the last clear; outside it the raster is black.
     Rect drawn_ = FULL_SCREEN;
 };

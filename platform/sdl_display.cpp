@@ -1,10 +1,10 @@
 #include "platform/sdl_display.h"
 
+#include "platform/display_pause.h"
 #include "platform/frame_pixels.h"
 #include "platform/palette.h"
 #include "platform/pictures.h"
 #include "platform/raster.h"
-#include "platform/shared_frame.h"
 
 namespace {
 
@@ -79,8 +79,8 @@ bool SdlDisplay::set_mode(int step) {
     return true;
 }
 
-void SdlDisplay::present_screen(SharedFrame& frame) {
-    if (frame.pause_requested()) return;
+void SdlDisplay::present_screen(DisplayPause& pause, const Raster& raster) {
+    if (pause.pause_requested()) return;
     if (surface_ == nullptr) set_mode(0);
     if (step_requested_) {
         step_requested_ = false;
@@ -93,23 +93,23 @@ void SdlDisplay::present_screen(SharedFrame& frame) {
         if (!set_mode(next) && next != 0) set_mode(0);
     }
     if (surface_ != nullptr) {
-        const std::uint32_t version = frame.version();
+        const std::uint32_t version = raster.version();
         if (!shown_once_ || version != shown_version_) {
-            show(frame);
+            show(raster);
             shown_version_ = version;
             shown_once_ = true;
         }
     }
-    frame.pause_requested();
+    pause.pause_requested();
 }
 
-void SdlDisplay::show(const SharedFrame& frame) {
+void SdlDisplay::show(const Raster& raster) {
     if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
     const int left = (surface_->w - SCREEN_WIDTH) / 2;
     const int top = (surface_->h - SCREEN_HEIGHT) / 2;
     auto* top_left = static_cast<std::uint8_t*>(surface_->pixels) + top * surface_->pitch +
                      left * static_cast<int>(sizeof(std::uint32_t));
-    frame_to_pixels(frame, mapped_palette_, top_left, surface_->pitch);
+    frame_to_pixels(raster, mapped_palette_, top_left, surface_->pitch);
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
     SDL_UpdateRect(surface_, 0, 0, 0, 0);
 }

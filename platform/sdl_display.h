@@ -8,12 +8,13 @@
 
 #include "platform/full_screen_modes.h"
 
-class SharedFrame;
+class DisplayPause;
+class Raster;
 
-// The window: shows the shared frame one pixel per pixel, in a window or
+// The window: shows the raster one pixel per pixel, in a window or
 // centred on a full screen.
 class SdlDisplay {
-public:
+  public:
     SdlDisplay();
     ~SdlDisplay();
     SdlDisplay(const SdlDisplay&) = delete;
@@ -21,15 +22,15 @@ public:
 
     // Caption, icon and pointer; before the window opens.
     void dress_window();
-    // Opens the window on the first call; then shows the frame if it changed.
-    void present_screen(SharedFrame& frame);
+    // Opens the window on the first call; then shows the raster if it changed.
+    void present_screen(DisplayPause& pause, const Raster& raster);
     // Alt+Enter: taken at the next presentation.
     void request_display_step() { step_requested_ = true; }
     void hide_pointer();
 
-private:
+  private:
     bool set_mode(int step);
-    void show(const SharedFrame& frame);
+    void show(const Raster& raster);
 
     SDL_Surface* surface_ = nullptr;
     SDL_Cursor* pointer_ = nullptr;

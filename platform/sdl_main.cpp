@@ -9,13 +9,13 @@
 
 #include "map/map_program.h"
 #include "platform/day_clock_start.h"
+#include "platform/display_pause.h"
 #include "platform/live_run_time.h"
 #include "platform/program_folder.h"
 #include "platform/raster_screen.h"
 #include "platform/sdl_display.h"
 #include "platform/sdl_events.h"
 #include "platform/shared_flags.h"
-#include "platform/shared_frame.h"
 #include "platform/timer.h"
 #include "platform/yes_no_dialog.h"
 
@@ -70,13 +70,13 @@ int run_program_thread(void* data) {
 }
 
 // Lets the program thread finish what it is doing, then closes everything.
-[[noreturn]] void end_display(SharedFlags& flags, SharedFrame& frame, SDL_Thread* thread,
+[[noreturn]] void end_display(SharedFlags& flags, DisplayPause& pause, SDL_Thread* thread,
                               SdlDisplay& display) {
     set_flag(flags.quit_requested);
     set_flag(flags.event_pending);
     while (!is_set(flags.program_finished)) {
         // A program thread opening its screen waits for this answer.
-        frame.pause_requested();
+        pause.pause_requested();
         SDL_Delay(END_POLL_MS);
     }
     SDL_WaitThread(thread, nullptr);
@@ -85,15 +85,15 @@ int run_program_thread(void* data) {
     std::exit(0);
 }
 
-[[noreturn]] void display_loop(SharedFlags& flags, SharedFrame& frame, SDL_Thread* thread,
-                               SdlDisplay& display) {
+[[noreturn]] void display_loop(SharedFlags& flags, DisplayPause& pause, const Raster& raster,
+                               SDL_Thread* thread, SdlDisplay& display) {
     SdlEvents events(flags, display);
     for (bool present_pass = true;; present_pass = !present_pass) {
         SDL_Delay(15);
         SDL_Delay(1);
-        if (is_set(flags.quit_requested)) end_display(flags, frame, thread, display);
+        if (is_set(flags.quit_requested)) end_display(flags, pause, thread, display);
         if (present_pass) {
-            display.present_screen(frame);
+            display.present_screen(pause, raster);
         } else {
             events.take_pending();
         }
@@ -123,10 +123,10 @@ int main(int argc, char* argv[]) {
     display.dress_window();
 
     static SharedFlags flags;
-    static SharedFrame frame;
+    static DisplayPause pause;
     static SystemYesNoDialog dialog;
     static LiveRunTime run_time(flags, clock, timer, dialog);
-    static RasterScreen screen(&frame);
+    static RasterScreen screen(&pause);
     static MapProgram program(screen, run_time);
     static ProgramThread program_thread{program, flags};
 
@@ -138,5 +138,5 @@ int main(int argc, char* argv[]) {
         SDL_Quit();
         return STARTUP_FAILED;
     }
-    display_loop(flags, frame, thread, display);
+    display_loop(flags, pause, screen.raster(), thread, display);
 }

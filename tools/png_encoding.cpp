@@ -32,7 +32,7 @@ void quiet_warning(png_structp, png_const_charp) {}
 void no_flush(png_structp) {}
 
 // libpng reports errors by longjmp, so nothing in here may need a destructor.
-bool encode(png_structp png, png_infop info, const Raster& raster, const png_color* palette,
+bool encode(png_structp png, png_infop info, const std::uint8_t* pixels, const png_color* palette,
             std::vector<std::uint8_t>* bytes) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, bytes, append_bytes, no_flush);
@@ -40,7 +40,7 @@ bool encode(png_structp png, png_infop info, const Raster& raster, const png_col
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, palette, PALETTE_SIZE);
     png_write_info(png, info);
-    for (int y = 0; y < SCREEN_HEIGHT; ++y) png_write_row(png, raster.row(y));
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) png_write_row(png, &pixels[y * SCREEN_WIDTH]);
     png_write_end(png, info);
     return true;
 }
@@ -55,8 +55,10 @@ std::vector<std::uint8_t> encode_indexed_png(const Raster& raster) {
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quiet_error, quiet_warning);
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    const std::vector<std::uint8_t> pixels = raster.pixels();
     std::vector<std::uint8_t> bytes;
-    const bool encoded = info != nullptr && encode(png, info, raster, palette.data(), &bytes);
+    const bool encoded =
+        info != nullptr && encode(png, info, pixels.data(), palette.data(), &bytes);
     png_destroy_write_struct(&png, &info);
     if (!encoded) throw std::runtime_error("libpng could not encode the picture");
     return bytes;

@@ -3,8 +3,10 @@
 // and the clock's value for every millisecond of a day with the random state
 // it seeds. Builds that compute alike print the same lines.
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <random>
+#include <vector>
 
 #include "map/headless_map.h"
 #include "platform/day_clock.h"
@@ -20,7 +22,8 @@ std::uint64_t picture_digest(std::uint32_t random_state) {
     map.draw_next();
     Digest digest;
     for (std::size_t n = 1; n <= CELL_COUNT; ++n) digest.add_value(map.cell_map()[n]);
-    for (int y = 0; y < SCREEN_HEIGHT; ++y) digest.add(map.raster().row(y), SCREEN_WIDTH);
+    const std::vector<std::uint8_t> pixels = map.raster().pixels();
+    digest.add(pixels.data(), pixels.size());
     // The state afterwards counts the draws the picture made.
     digest.add_value(map.random_state());
     return digest.value();

@@ -53,14 +53,6 @@ void skip_to_first(HeadlessMap& map, const RunCase& run) {
     for (int picture = 1; picture < run.first; ++picture) map.draw_next();
 }
 
-std::vector<std::uint8_t> pixels_of(const Raster& raster) {
-    std::vector<std::uint8_t> pixels;
-    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-        pixels.insert(pixels.end(), raster.row(y), raster.row(y) + SCREEN_WIDTH);
-    }
-    return pixels;
-}
-
 class Golden : public testing::TestWithParam<RunCase> {};
 
 TEST_P(Golden, PngsHoldTheProgramsRastersAndPalette) {
@@ -88,7 +80,7 @@ TEST_P(Golden, PngsHoldTheProgramsRastersAndPalette) {
             EXPECT_EQ(png.palette[i].g, PALETTE[i].g) << "entry " << i;
             EXPECT_EQ(png.palette[i].b, PALETTE[i].b) << "entry " << i;
         }
-        EXPECT_TRUE(png.pixels == pixels_of(map.raster()));
+        EXPECT_TRUE(png.pixels == map.raster().pixels());
     }
 }
 

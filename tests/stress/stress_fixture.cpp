@@ -52,7 +52,7 @@ std::optional<int> StressTest::steps_to(const RgbImage& shot, int most) {
         // Each picture starts from the state the one before left.
         const std::uint32_t start = sequence.random_state();
         sequence.draw_next();
-        if (shows_raster(shot, sequence.raster())) {
+        if (shows_raster(shot, sequence.raster().pixels())) {
             shown_state_ = start;
             return steps;
         }

@@ -5,13 +5,10 @@
 #include <deque>
 #include <utility>
 
-Picture::Picture(const Raster& raster) : Picture() {
-    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-        for (int x = 0; x < SCREEN_WIDTH; ++x) set(x, y, raster.at(x, y));
-    }
-}
+Picture::Picture(const Raster& raster) : pixels_(raster.pixels()) {}
 
-void expect_same_picture(const Raster& actual, const Picture& expected) {
+void expect_same_picture(const Raster& raster, const Picture& expected) {
+    const Picture actual(raster);
     int differing = 0, first_x = -1, first_y = -1;
     for (int y = 0; y < SCREEN_HEIGHT; ++y) {
         for (int x = 0; x < SCREEN_WIDTH; ++x) {
@@ -22,6 +19,18 @@ void expect_same_picture(const Raster& actual, const Picture& expected) {
     ASSERT_EQ(differing, 0) << "first at (" << first_x << ", " << first_y
                             << "): " << int{actual.at(first_x, first_y)} << " instead of "
                             << int{expected.at(first_x, first_y)};
+}
+
+void expect_changes_inside(const Picture& before, const Raster& after, const Rect& returned) {
+    const Picture now(after);
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+        for (int x = 0; x < SCREEN_WIDTH; ++x) {
+            if (before.at(x, y) == now.at(x, y)) continue;
+            ASSERT_TRUE(x >= returned.x0 && x <= returned.x1 && y >= returned.y0 &&
+                        y <= returned.y1)
+                << "changed pixel (" << x << ", " << y << ") outside the returned rectangle";
+        }
+    }
 }
 
 void reference_flood_fill(Picture& picture, int x, int y, int fill, int border) {

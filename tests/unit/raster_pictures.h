@@ -26,6 +26,10 @@ class Picture {
 // that does not and how many differ.
 void expect_same_picture(const Raster& actual, const Picture& expected);
 
+// ASSERTs that every pixel that differs between `before` and `after` lies
+// inside `returned`, the rectangle the operation said it changed.
+void expect_changes_inside(const Picture& before, const Raster& after, const Rect& returned);
+
 // A fill written the obvious way: breadth-first over a visited array, 4
 // neighbours, through every pixel not of the border colour.
 void reference_flood_fill(Picture& picture, int x, int y, int fill, int border);

@@ -5,13 +5,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <functional>
-#include <memory>
 #include <thread>
 #include <vector>
 
-#include "platform/shared_frame.h"
+#include "platform/display_pause.h"
 #include "tests/unit/raster_pictures.h"
 
 namespace {
@@ -110,14 +108,15 @@ TEST(RasterScreen, DrawsWhatTheRasterDraws) {
     expect_same_picture(screen.raster(), Picture(expected));
 }
 
-// The display's copy, word by word, against the program's raster.
-void expect_frame_shows(const SharedFrame& frame, const Raster& raster) {
+// The words the display reads, against the picture it should see.
+void expect_display_reads(const Raster& raster, const Picture& expected) {
     for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-        for (int w = 0; w < SharedFrame::WORDS_PER_ROW; ++w) {
-            std::uint64_t expected;
-            std::memcpy(&expected, raster.row(y) + w * SharedFrame::PIXELS_PER_WORD,
-                        sizeof expected);
-            ASSERT_EQ(frame.word(y, w), expected) << "row " << y << " word " << w;
+        for (int w = 0; w < Raster::WORDS_PER_ROW; ++w) {
+            std::uint64_t word = 0;
+            for (int b = PIXELS_PER_WORD - 1; b >= 0; --b) {
+                word = word << 8 | expected.at(w * PIXELS_PER_WORD + b, y);
+            }
+            ASSERT_EQ(raster.word(y, w), word) << "row " << y << " word " << w;
         }
     }
 }
@@ -125,10 +124,10 @@ void expect_frame_shows(const SharedFrame& frame, const Raster& raster) {
 // Keeps answering the screen-change handshake, as the display thread does.
 class AnsweringDisplay {
   public:
-    explicit AnsweringDisplay(SharedFrame& frame)
-        : thread_([this, &frame] {
+    explicit AnsweringDisplay(DisplayPause& pause)
+        : thread_([this, &pause] {
               while (!stop_.load(std::memory_order_relaxed)) {
-                  frame.pause_requested();
+                  pause.pause_requested();
                   std::this_thread::sleep_for(std::chrono::milliseconds(1));
               }
           }) {}
@@ -142,36 +141,40 @@ class AnsweringDisplay {
     std::thread thread_;
 };
 
-TEST(RasterScreen, FrameFollowsEveryOperation) {
-    auto frame = std::make_unique<SharedFrame>();
-    RasterScreen screen(frame.get());
+TEST(RasterScreen, DisplaySeesEveryOperation) {
+    DisplayPause pause;
+    RasterScreen screen(&pause);
     {
-        AnsweringDisplay display(*frame);
+        AnsweringDisplay display(pause);
         screen.open_screen();
     }
-    expect_frame_shows(*frame, screen.raster());
+    expect_display_reads(screen.raster(), Picture{});
 
-    std::uint32_t version = frame->version();
+    // The same operations on a screen of its own, which no display reads.
+    RasterScreen drawn_alone;
+    drawn_alone.open_screen();
+    std::uint32_t version = screen.raster().version();
     struct Checked final : Screen {
         RasterScreen& screen;
-        SharedFrame& frame;
+        RasterScreen& alone;
         std::uint32_t& version;
-        Checked(RasterScreen& s, SharedFrame& f, std::uint32_t& v)
-            : screen(s), frame(f), version(v) {}
+        Checked(RasterScreen& s, RasterScreen& a, std::uint32_t& v)
+            : screen(s), alone(a), version(v) {}
         void open_screen() override {}
         void clear_screen() override {
-            after([&] { screen.clear_screen(); });
+            after([](Screen& on) { on.clear_screen(); });
         }
         void draw_box(float x1, float y1, float x2, float y2, int c) override {
-            after([&] { screen.draw_box(x1, y1, x2, y2, c); });
+            after([&](Screen& on) { on.draw_box(x1, y1, x2, y2, c); });
         }
         void boundary_fill(float x, float y, int f, int b) override {
-            after([&] { screen.boundary_fill(x, y, f, b); });
+            after([&](Screen& on) { on.boundary_fill(x, y, f, b); });
         }
-        void after(const std::function<void()>& operation) {
+        void after(const std::function<void(Screen&)>& operation) {
             const Picture before(screen.raster());
-            operation();
-            expect_frame_shows(frame, screen.raster());
+            operation(screen);
+            operation(alone);
+            expect_display_reads(screen.raster(), Picture(alone.raster()));
             bool changed = false;
             for (int y = 0; y < SCREEN_HEIGHT && !changed; ++y) {
                 for (int x = 0; x < SCREEN_WIDTH && !changed; ++x) {
@@ -179,11 +182,11 @@ TEST(RasterScreen, FrameFollowsEveryOperation) {
                 }
             }
             if (changed) {
-                EXPECT_GT(frame.version(), version);
+                EXPECT_GT(screen.raster().version(), version);
             }
-            version = frame.version();
+            version = screen.raster().version();
         }
-    } checked(screen, *frame, version);
+    } checked(screen, drawn_alone, version);
 
     draw_mixture(checked, 11);
     checked.clear_screen();
@@ -193,10 +196,10 @@ TEST(RasterScreen, FrameFollowsEveryOperation) {
 }
 
 TEST(RasterScreen, OpenScreenWaitsForTheDisplayToPause) {
-    auto frame = std::make_unique<SharedFrame>();
-    RasterScreen screen(frame.get());
-    EXPECT_FALSE(frame->pause_requested());
-    const std::uint32_t before = frame->version();
+    DisplayPause pause;
+    RasterScreen screen(&pause);
+    EXPECT_FALSE(pause.pause_requested());
+    const std::uint32_t before = screen.raster().version();
 
     std::atomic<bool> opened{false};
     std::thread program([&] {
@@ -206,20 +209,20 @@ TEST(RasterScreen, OpenScreenWaitsForTheDisplayToPause) {
     // Nobody answers yet: the raster must not be replaced.
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_FALSE(opened.load(std::memory_order_relaxed));
-    EXPECT_EQ(frame->version(), before);
+    EXPECT_EQ(screen.raster().version(), before);
 
     // The display answers and stands still.
     bool paused = false;
     for (int tries = 0; tries < 5000 && !paused; ++tries) {
-        paused = frame->pause_requested();
+        paused = pause.pause_requested();
         if (!paused) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(paused);
     program.join();
     EXPECT_TRUE(opened.load(std::memory_order_relaxed));
-    EXPECT_GT(frame->version(), before);
-    EXPECT_FALSE(frame->pause_requested());  // and may draw again
-    expect_frame_shows(*frame, screen.raster());
+    EXPECT_GT(screen.raster().version(), before);
+    EXPECT_FALSE(pause.pause_requested());  // and may draw again
+    expect_display_reads(screen.raster(), Picture{});
 }
 
 }  // namespace

@@ -21,18 +21,6 @@ TEST(Raster, FillStaysInsideABox) {
     EXPECT_EQ(raster.at(11, 5), 0);
 }
 
-// Every pixel the operation changed lies inside the rectangle it returned.
-void expect_changes_inside(const Picture& before, const Raster& after, const Rect& returned) {
-    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-        for (int x = 0; x < SCREEN_WIDTH; ++x) {
-            if (before.at(x, y) == after.at(x, y)) continue;
-            ASSERT_TRUE(x >= returned.x0 && x <= returned.x1 && y >= returned.y0 &&
-                        y <= returned.y1)
-                << "changed pixel (" << x << ", " << y << ") outside the returned rectangle";
-        }
-    }
-}
-
 struct BoxCase {
     const char* name;
     int x1, y1, x2, y2;

@@ -52,7 +52,7 @@ std::optional<int> palette_index_of(const RgbPixel& pixel) {
     return std::nullopt;
 }
 
-std::string scaled_raster_difference(const RgbImage& shot, const Raster& raster) {
+std::string scaled_raster_difference(const RgbImage& shot, const RasterPixels& raster) {
     if (shot.empty() || static_cast<long>(shot.width) * SCREEN_HEIGHT !=
                             static_cast<long>(shot.height) * SCREEN_WIDTH) {
         return "screenshot is " + std::to_string(shot.width) + "x" + std::to_string(shot.height) +
@@ -63,19 +63,20 @@ std::string scaled_raster_difference(const RgbImage& shot, const Raster& raster)
         for (int x = 0; x < shot.width; ++x) {
             const int raster_x = x * SCREEN_WIDTH / shot.width;
             const std::optional<int> seen = palette_index_of(shot.at(x, y));
-            if (seen != raster.at(raster_x, raster_y)) {
+            const int expected =
+                raster[static_cast<std::size_t>(raster_y) * SCREEN_WIDTH + raster_x];
+            if (seen != expected) {
                 return "pixel (" + std::to_string(x) + "," + std::to_string(y) + ") shows " +
                        (seen ? "colour " + std::to_string(*seen) : "no palette colour") +
                        ", raster pixel (" + std::to_string(raster_x) + "," +
-                       std::to_string(raster_y) + ") has " +
-                       std::to_string(raster.at(raster_x, raster_y));
+                       std::to_string(raster_y) + ") has " + std::to_string(expected);
             }
         }
     }
     return {};
 }
 
-std::string raster_difference(const RgbImage& shot, const Raster& raster) {
+std::string raster_difference(const RgbImage& shot, const RasterPixels& raster) {
     if (!full_size(shot)) {
         return "screenshot is " + std::to_string(shot.width) + "x" + std::to_string(shot.height);
     }
@@ -122,7 +123,7 @@ std::optional<std::uint32_t> first_picture_state(const RgbImage& shot) {
         if (!same) continue;
         HeadlessMap map(state);
         map.draw_next();
-        if (shows_raster(shot, map.raster())) return state;
+        if (shows_raster(shot, map.raster().pixels())) return state;
     }
     return std::nullopt;
 }

@@ -3,24 +3,28 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/raster.h"
 #include "tests/window/rgb_image.h"
+
+// A raster's pixels as Raster::pixels() copies them, row-major.
+using RasterPixels = std::vector<std::uint8_t>;
 
 // The palette index whose colour this is, if it is one.
 std::optional<int> palette_index_of(const RgbPixel& pixel);
 
 // Empty if `shot` is 640x480 and every pixel has the palette colour of the
 // raster's pixel; else where and how they differ first.
-std::string raster_difference(const RgbImage& shot, const Raster& raster);
-inline bool shows_raster(const RgbImage& shot, const Raster& raster) {
+std::string raster_difference(const RgbImage& shot, const RasterPixels& raster);
+inline bool shows_raster(const RgbImage& shot, const RasterPixels& raster) {
     return raster_difference(shot, raster).empty();
 }
 
 // The same for a full screen: empty if `shot` shows the raster stretched to
 // fill it with nearest-pixel scaling, every pixel (X,Y) the colour of raster
 // pixel (X * 640 / width, Y * 480 / height) rounded down.
-std::string scaled_raster_difference(const RgbImage& shot, const Raster& raster);
+std::string scaled_raster_difference(const RgbImage& shot, const RasterPixels& raster);
 
 // True when every visible box shows a land or sea colour at its centre:
 // a picture drawn to the end.

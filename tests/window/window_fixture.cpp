@@ -30,22 +30,23 @@ void WindowTest::start_at_first_picture(MapgenWindow::WindowManager window_manag
     drawer_.emplace(*state);
 }
 
-const Raster& WindowTest::picture(int number) {
+const RasterPixels& WindowTest::picture(int number) {
     while (static_cast<int>(pictures_.size()) <= number) {
         drawer_.value().draw_next();
-        pictures_.push_back(drawer_.value().raster());
+        pictures_.push_back(drawer_.value().raster().pixels());
     }
     return pictures_[static_cast<std::size_t>(number)];
 }
 
-::testing::AssertionResult WindowTest::shows_within(const Raster& raster, Duration limit) {
+::testing::AssertionResult WindowTest::shows_within(const RasterPixels& raster, Duration limit) {
     return shot_shows_within([this] { return window_->screenshot(); }, raster_difference, raster,
                              limit);
 }
 
 ::testing::AssertionResult WindowTest::shot_shows_within(const std::function<RgbImage()>& take,
                                                          const Difference& difference,
-                                                         const Raster& raster, Duration limit) {
+                                                         const RasterPixels& raster,
+                                                         Duration limit) {
     const auto deadline = Clock::now() + limit;
     for (;;) {
         const std::string found = difference(take(), raster);
@@ -57,7 +58,7 @@ const Raster& WindowTest::picture(int number) {
     }
 }
 
-::testing::AssertionResult WindowTest::keeps_showing(const Raster& raster, Duration span) {
+::testing::AssertionResult WindowTest::keeps_showing(const RasterPixels& raster, Duration span) {
     const auto start = Clock::now();
     const auto end = start + span;
     do {

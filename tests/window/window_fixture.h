@@ -11,6 +11,7 @@
 
 #include "map/headless_map.h"
 #include "tests/window/mapgen_window.h"
+#include "tests/window/picture_match.h"
 
 // mapgen's window, and the same run's pictures drawn without a window to
 // compare it with.
@@ -18,7 +19,7 @@ class WindowTest : public ::testing::Test {
   protected:
     using Duration = std::chrono::milliseconds;
     // How a screenshot differs from a picture; empty if it shows it.
-    using Difference = std::function<std::string(const RgbImage&, const Raster&)>;
+    using Difference = std::function<std::string(const RgbImage&, const RasterPixels&)>;
     // Drawing takes a few ms and the window is updated every ~32 ms.
     static constexpr Duration PICTURE_LIMIT{2000};
 
@@ -33,19 +34,21 @@ class WindowTest : public ::testing::Test {
     // The random state the run's first picture was drawn from.
     std::uint32_t first_random_state() const { return first_state_; }
     // The picture the window should show now.
-    const Raster& expected() { return picture(shown_); }
+    const RasterPixels& expected() { return picture(shown_); }
     // Moves the expected picture on by one and returns it.
-    const Raster& next_expected() { return picture(++shown_); }
+    const RasterPixels& next_expected() { return picture(++shown_); }
 
     // Succeeds once the window shows `raster`, within `limit`.
-    ::testing::AssertionResult shows_within(const Raster& raster, Duration limit = PICTURE_LIMIT);
+    ::testing::AssertionResult shows_within(const RasterPixels& raster,
+                                            Duration limit = PICTURE_LIMIT);
     // Succeeds once a shot from `take` shows `raster` as `difference` judges,
     // within `limit`.
     ::testing::AssertionResult shot_shows_within(const std::function<RgbImage()>& take,
-                                                 const Difference& difference, const Raster& raster,
+                                                 const Difference& difference,
+                                                 const RasterPixels& raster,
                                                  Duration limit = PICTURE_LIMIT);
     // Succeeds if the window shows `raster` all through `span`.
-    ::testing::AssertionResult keeps_showing(const Raster& raster, Duration span);
+    ::testing::AssertionResult keeps_showing(const RasterPixels& raster, Duration span);
     // Moves the expected picture on until it is the window's, at most `most`
     // times; how many moves that took, or nothing.
     std::optional<int> pictures_until_shown(int most);
@@ -54,11 +57,11 @@ class WindowTest : public ::testing::Test {
 
   private:
     // Picture `number` of the run, 0 the first.
-    const Raster& picture(int number);
+    const RasterPixels& picture(int number);
 
     std::uint32_t first_state_ = 0;
     std::optional<HeadlessMap> drawer_;
-    std::deque<Raster> pictures_;  // a deque keeps references to its pictures valid
+    std::deque<RasterPixels> pictures_;  // a deque keeps references to its pictures valid
     int shown_ = 0;
 };
 

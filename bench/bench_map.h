@@ -5,20 +5,19 @@
 #include "map/map_program.h"
 #include "platform/headless_run_time.h"
 #include "platform/raster_screen.h"
-#include "platform/shared_frame.h"
 
-// The map program as the window program runs it, every change published to
-// a shared frame, but with run-time services that never wait. Large: make it
-// with std::make_unique.
-struct PublishingMap {
-    explicit PublishingMap(std::uint32_t random_state) {
+// The map program drawing into a raster as the window program does, but
+// with run-time services that never wait.
+struct BenchMap {
+    explicit BenchMap(std::uint32_t random_state) {
         run_time.random().set_random_state(random_state);
     }
 
-    SharedFrame frame;
-    RasterScreen screen{&frame};
+    RasterScreen screen;
     HeadlessRunTime run_time;
     MapProgram program{screen, run_time};
+
+    const Raster& raster() const { return screen.raster(); }
 };
 
 // Any state will do; a fixed one makes runs comparable.

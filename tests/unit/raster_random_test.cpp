@@ -1,0 +1,119 @@
+// Random sequences of drawing operations, partly off the raster and in any
+// colours, against the same operations on a plain byte picture, compared
+// pixel by pixel after every one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "platform/raster.h"
+#include "tests/unit/raster_pictures.h"
+
+namespace {
+
+// A fixed sequence of numbers, the same on every build.
+class Rolls {
+  public:
+    explicit Rolls(std::uint32_t seed) : state_(seed) {}
+    // 0..n-1.
+    int below(int n) {
+        state_ = state_ * 1664525u + 1013904223u;
+        return static_cast<int>((state_ >> 8) % static_cast<std::uint32_t>(n));
+    }
+    int between(int low, int high) { return low + below(high - low + 1); }
+    bool chance(int percent) { return below(100) < percent; }
+
+  private:
+    std::uint32_t state_;
+};
+
+void reference_fill_rect(Picture& picture, const Rect& area, int colour) {
+    const Rect inside = area.intersected(FULL_SCREEN);
+    for (int y = inside.y0; y <= inside.y1; ++y) {
+        for (int x = inside.x0; x <= inside.x1; ++x) picture.set(x, y, colour);
+    }
+}
+
+void reference_draw_box(Picture& picture, int x1, int y1, int x2, int y2, int colour) {
+    const int left = std::min(x1, x2), right = std::max(x1, x2);
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+    for (int y = std::max(top, 0); y <= std::min(bottom, SCREEN_HEIGHT - 1); ++y) {
+        for (int x = std::max(left, 0); x <= std::min(right, SCREEN_WIDTH - 1); ++x) {
+            if (x == left || x == right || y == top || y == bottom) picture.set(x, y, colour);
+        }
+    }
+}
+
+// Mostly the border colour 15, sometimes anything, outside 0..15 too.
+int some_colour(Rolls& rolls) {
+    return rolls.chance(50) ? 15 : rolls.between(-20, 40);
+}
+
+class RandomOperations : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(RandomOperations, MatchAPlainPictureAfterEveryOperation) {
+    Rolls rolls(GetParam());
+    Raster raster;
+    Picture expected;
+    // The box drawn last: fills are often seeded just inside it, as the map's are.
+    int box_x = 0, box_y = 0, box_colour = 15;
+    for (int step = 0; step < 200; ++step) {
+        const Picture before(raster);
+        const int kind = rolls.below(100);
+        Rect returned;
+        std::string what;
+        if (kind < 45) {
+            const int x1 = rolls.between(-60, 700), y1 = rolls.between(-60, 540);
+            // Mostly boxes of the map's size, some far larger, either way round.
+            const int size = rolls.chance(60) ? 10 : rolls.between(0, 200);
+            const int x2 = x1 + (rolls.chance(50) ? size : -size);
+            const int y2 = y1 + (rolls.chance(50) ? size : -rolls.between(0, 200));
+            const int colour = some_colour(rolls);
+            returned = raster.draw_box(x1, y1, x2, y2, colour);
+            reference_draw_box(expected, x1, y1, x2, y2, colour);
+            box_x = std::min(x1, x2), box_y = std::min(y1, y2), box_colour = colour;
+            what = "draw_box(" + std::to_string(x1) + ", " + std::to_string(y1) + ", " +
+                   std::to_string(x2) + ", " + std::to_string(y2) + ", " + std::to_string(colour);
+        } else if (kind < 55) {
+            const int x0 = rolls.between(-100, 700), y0 = rolls.between(-100, 540);
+            const Rect area{x0, y0, x0 + rolls.between(-5, 150), y0 + rolls.between(-5, 150)};
+            const int colour = some_colour(rolls);
+            returned = raster.fill_rect(area, colour);
+            reference_fill_rect(expected, area, colour);
+            what = "fill_rect(" + std::to_string(x0) + ", " + std::to_string(y0) + ", " +
+                   std::to_string(colour);
+        } else if (kind < 65) {
+            // Specks, which give a fill ragged edges to find its way around.
+            const int x0 = rolls.between(-20, 640), y0 = rolls.between(-20, 480);
+            for (int speck = 0; speck < 300; ++speck) {
+                const int x = x0 + rolls.below(60), y = y0 + rolls.below(60);
+                returned = returned.united(raster.fill_rect({x, y, x, y}, 15));
+                reference_fill_rect(expected, {x, y, x, y}, 15);
+            }
+            what = "specks around (" + std::to_string(x0) + ", " + std::to_string(y0);
+        } else {
+            const bool inside_box = rolls.chance(50);
+            const int x = inside_box ? box_x + 1 : rolls.between(-20, 660);
+            const int y = inside_box ? box_y + 1 : rolls.between(-20, 500);
+            const int border = inside_box && rolls.chance(70) ? box_colour : some_colour(rolls);
+            const bool on_raster = FULL_SCREEN.contains(x, y);
+            const int roll = rolls.below(100);
+            // Sometimes the border colour itself, sometimes the seed's own colour.
+            const int fill = roll < 15                ? border
+                             : roll < 35 && on_raster ? expected.at(x, y)
+                                                      : rolls.between(-20, 40);
+            returned = raster.boundary_fill(x, y, fill, border);
+            reference_flood_fill(expected, x, y, fill, border);
+            what = "boundary_fill(" + std::to_string(x) + ", " + std::to_string(y) + ", " +
+                   std::to_string(fill) + ", " + std::to_string(border);
+        }
+        SCOPED_TRACE("step " + std::to_string(step) + ": " + what + ")");
+        ASSERT_NO_FATAL_FAILURE(expect_same_picture(raster, expected));
+        ASSERT_NO_FATAL_FAILURE(expect_changes_inside(before, raster, returned));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomOperations, testing::Values(1u, 20261222u));
+
+}  // namespace
