@@ -7,6 +7,8 @@
 
 #include "platform/pixel_words.h"
 
+class OpenPixels;
+
 inline constexpr int SCREEN_WIDTH = 640;
 inline constexpr int SCREEN_HEIGHT = 480;
 
@@ -83,8 +85,8 @@ class Raster {
     Rect announced(const Rect& changed);
 
     // Parts of boundary_fill (raster_fill.cpp).
-    Rect fill_rectangle_region(int x, int y, std::uint64_t fill, std::uint64_t border);
-    Rect fill_any_region(int x, int y, std::uint8_t fill, std::uint64_t border);
+    Rect fill_rows_like_seed(const OpenPixels& open, int x, int y, std::uint64_t fill);
+    Rect fill_any_region(const OpenPixels& open, int x, int y, std::uint8_t fill);
 
     std::vector<std::atomic<std::uint64_t>> words_;
     std::atomic<std::uint32_t> version_{0};

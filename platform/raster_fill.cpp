@@ -1,10 +1,13 @@
 // Raster::boundary_fill. Nearly every fill of the map paints the inside of a
-// box, a rectangle, which is recognised by reading alone and then painted at
-// once. Any other region gets a scanline seed fill, whose painted pixels first
-// get a marker (bit 4, above the palette range) so that it can tell where it
-// has been even where the fill colour was there before; the markers are
-// dropped at the end. Rows are scanned eight pixels at a time.
+// box, a rectangle: the seed's run and the rows above and below it that look
+// just like the seed's row are painted at once, and when the rows beyond are
+// closed along the run that was the whole region. Any other region then gets
+// a scanline seed fill, whose painted pixels first get a marker (bit 4, above
+// the palette range) so that it can tell where it has been even where the
+// fill colour was there before; the markers are dropped at the end. Rows are
+// scanned eight pixels at a time.
 #include <algorithm>
+#include <array>
 
 #include "platform/raster.h"
 
@@ -14,6 +17,8 @@ using Line = const std::atomic<std::uint64_t>*;
 
 constexpr std::uint64_t PALETTE_BITS = EVERY_BYTE * 0x0F;
 constexpr std::uint8_t MARK_BIT = 0x10;
+
+}  // namespace
 
 // Finds the pixels a fill may enter: neither the border colour nor marked.
 class OpenPixels {
@@ -65,49 +70,69 @@ class OpenPixels {
     std::uint64_t border_;
 };
 
-}  // namespace
-
 Rect Raster::boundary_fill(int x, int y, int fill, int border) {
     if (!FULL_SCREEN.contains(x, y)) return {};
     const std::uint8_t border_index = palette_index(border);
     if (at(x, y) == border_index) return {};
-    const std::uint64_t border_word = EVERY_BYTE * border_index;
-    Rect filled = fill_rectangle_region(x, y, colour_word(fill), border_word);
-    if (filled.empty()) filled = fill_any_region(x, y, palette_index(fill), border_word);
-    return announced(filled);
+    const std::uint8_t fill_index = palette_index(fill);
+    const OpenPixels open(EVERY_BYTE * border_index);
+    // Rows painted at once stay open for a scanline fill that follows,
+    // unless they were painted in the border colour.
+    const Rect rows = fill_index == border_index
+                          ? Rect{}
+                          : fill_rows_like_seed(open, x, y, EVERY_BYTE * fill_index);
+    auto closed_along = [&](int beyond) {
+        return beyond < 0 || beyond >= SCREEN_HEIGHT ||
+               open.next_open(row(beyond), rows.x0, rows.x1) > rows.x1;
+    };
+    if (!rows.empty() && closed_along(rows.y0 - 1) && closed_along(rows.y1 + 1)) {
+        return announced(rows);
+    }
+    return announced(rows.united(fill_any_region(open, x, y, fill_index)));
 }
 
-// The region is a rectangle when the rows above and below the seed's run
-// hold the same pixels as its row over the run and the closed pixel either
-// side, and the rows beyond those are closed all along the run. Nothing is
-// painted unless it is one.
-Rect Raster::fill_rectangle_region(int x, int y, std::uint64_t fill, std::uint64_t border) {
-    const OpenPixels open(border);
-    const Line seed_line = row(y);
+// Paints the seed's run and, above and below it, the rows whose words
+// around the run and the closed pixel either side are the same as the seed
+// row's: they all belong to the seed's region, and take the same painted
+// words.
+Rect Raster::fill_rows_like_seed(const OpenPixels& open, int x, int y, std::uint64_t fill) {
+    std::atomic<std::uint64_t>* const seed_line = row(y);
     const int x0 = open.run_start(seed_line, x), x1 = open.run_end(seed_line, x);
-    const WordSpan window(std::max(x0 - 1, 0), std::min(x1 + 1, SCREEN_WIDTH - 1));
-    auto same_as_seed_line = [&](Line line) {
-        auto differences = [&](int w) { return read_word(line[w]) ^ read_word(seed_line[w]); };
-        std::uint64_t all = differences(window.first) & window.head;
-        if (window.last == window.first) return all == 0;
-        for (int w = window.first + 1; w < window.last; ++w) all |= differences(w);
-        return (all | (differences(window.last) & window.tail)) == 0;
-    };
-    auto closed_along_run = [&](int beyond) {
-        return beyond < 0 || beyond >= SCREEN_HEIGHT || open.next_open(row(beyond), x0, x1) > x1;
-    };
-    int top = y, bottom = y;
-    while (top > 0 && same_as_seed_line(row(top - 1))) --top;
-    while (bottom < SCREEN_HEIGHT - 1 && same_as_seed_line(row(bottom + 1))) ++bottom;
-    if (!closed_along_run(top - 1) || !closed_along_run(bottom + 1)) return {};
+    // The run and the closed pixel either side of it, where on the raster.
+    const int first = word_of(std::max(x0 - 1, 0)),
+              last = word_of(std::min(x1 + 1, SCREEN_WIDTH - 1));
     const WordSpan run(x0, x1);
-    std::atomic<std::uint64_t>* line = row(top);
-    for (int r = top; r <= bottom; ++r, line += WORDS_PER_ROW) run.paint(line, fill);
+    std::array<std::uint64_t, WORDS_PER_ROW> seed_words, painted;
+    for (int w = first; w <= last; ++w) seed_words[w] = read_word(seed_line[w]);
+    for (int w = run.first; w <= run.last; ++w) {
+        painted[w] = (seed_words[w] & ~run.mask(w)) | (fill & run.mask(w));
+    }
+    auto like_seed = [&](Line line) {
+        for (int w = first; w <= last; ++w) {
+            if (read_word(line[w]) != seed_words[w]) return false;
+        }
+        return true;
+    };
+    auto paint = [&](std::atomic<std::uint64_t>* line) {
+        for (int w = run.first; w <= run.last; ++w) {
+            line[w].store(painted[w], std::memory_order_relaxed);
+        }
+    };
+    paint(seed_line);
+    int top = y, bottom = y;
+    for (auto* line = seed_line; top > 0 && like_seed(line - WORDS_PER_ROW); --top) {
+        line -= WORDS_PER_ROW;
+        paint(line);
+    }
+    for (auto* line = seed_line; bottom < SCREEN_HEIGHT - 1 && like_seed(line + WORDS_PER_ROW);
+         ++bottom) {
+        line += WORDS_PER_ROW;
+        paint(line);
+    }
     return {x0, top, x1, bottom};
 }
 
-Rect Raster::fill_any_region(int x, int y, std::uint8_t fill, std::uint64_t border) {
-    const OpenPixels open(border);
+Rect Raster::fill_any_region(const OpenPixels& open, int x, int y, std::uint8_t fill) {
     const std::uint64_t mark = EVERY_BYTE * (fill | MARK_BIT);
     Rect touched;
     auto paint_run = [&](int r, int x0, int x1) {
