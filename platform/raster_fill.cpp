@@ -98,25 +98,38 @@ Rect Raster::boundary_fill(int x, int y, int fill, int border) {
 Rect Raster::fill_rows_like_seed(const OpenPixels& open, int x, int y, std::uint64_t fill) {
     std::atomic<std::uint64_t>* const seed_line = row(y);
     const int x0 = open.run_start(seed_line, x), x1 = open.run_end(seed_line, x);
-    // The run and the closed pixel either side of it, where on the raster.
-    const int first = word_of(std::max(x0 - 1, 0)),
-              last = word_of(std::min(x1 + 1, SCREEN_WIDTH - 1));
+    // The words of the run and the closed pixel either side of it. A box's
+    // inside and its sides lie within three words, which are compared and
+    // painted without a loop.
+    int first = word_of(std::max(x0 - 1, 0)), last = word_of(std::min(x1 + 1, SCREEN_WIDTH - 1));
+    const bool three = last - first < 3;
+    if (three) {
+        first = std::min(first, WORDS_PER_ROW - 3);
+        last = first + 2;
+    }
     const WordSpan run(x0, x1);
     std::array<std::uint64_t, WORDS_PER_ROW> seed_words, painted;
-    for (int w = first; w <= last; ++w) seed_words[w] = read_word(seed_line[w]);
-    for (int w = run.first; w <= run.last; ++w) {
-        painted[w] = (seed_words[w] & ~run.mask(w)) | (fill & run.mask(w));
+    for (int w = first; w <= last; ++w) {
+        seed_words[w] = read_word(seed_line[w]);
+        const std::uint64_t mask = w >= run.first && w <= run.last ? run.mask(w) : 0;
+        painted[w] = (seed_words[w] & ~mask) | (fill & mask);
     }
     auto like_seed = [&](Line line) {
+        auto same = [&](int w) { return read_word(line[w]) == seed_words[w]; };
+        if (three) return same(first) && same(first + 1) && same(first + 2);
         for (int w = first; w <= last; ++w) {
-            if (read_word(line[w]) != seed_words[w]) return false;
+            if (!same(w)) return false;
         }
         return true;
     };
+    // Words outside the run get their own value again.
     auto paint = [&](std::atomic<std::uint64_t>* line) {
-        for (int w = run.first; w <= run.last; ++w) {
-            line[w].store(painted[w], std::memory_order_relaxed);
+        auto store = [&](int w) { line[w].store(painted[w], std::memory_order_relaxed); };
+        if (three) {
+            store(first), store(first + 1), store(first + 2);
+            return;
         }
+        for (int w = first; w <= last; ++w) store(w);
     };
     paint(seed_line);
     int top = y, bottom = y;
