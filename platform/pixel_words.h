@@ -19,7 +19,11 @@ inline int byte_of(int x) {
     return x & 7;
 }
 
-// The bytes of a word from pixel `offset` (0..7) on, and up to it.
+// The byte of pixel `offset` (0..7) in a word; the bytes from it on, and up
+// to it.
+inline std::uint64_t byte_mask(int offset) {
+    return std::uint64_t{0xFF} << (8 * offset);
+}
 inline std::uint64_t bytes_from(int offset) {
     return ~std::uint64_t{0} << (8 * offset);
 }

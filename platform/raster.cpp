@@ -53,8 +53,8 @@ Rect Raster::draw_box(int x1, int y1, int x2, int y2, int colour) {
     const int column0 = left ? box.x0 : box.x1, column1 = right ? box.x1 : box.x0;
     if (columns) {
         const int w0 = word_of(column0), w1 = word_of(column1);
-        const std::uint64_t mask0 = bytes_from(byte_of(column0)) & bytes_up_to(byte_of(column0));
-        const std::uint64_t mask1 = bytes_from(byte_of(column1)) & bytes_up_to(byte_of(column1));
+        const std::uint64_t mask0 = byte_mask(byte_of(column0));
+        const std::uint64_t mask1 = byte_mask(byte_of(column1));
         std::atomic<std::uint64_t>* line = row(inside.y0);
         for (int n = inside.y1 - inside.y0 + 1; n > 0; --n, line += WORDS_PER_ROW) {
             merge(line[w0], mask0, c);

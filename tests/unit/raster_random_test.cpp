@@ -84,14 +84,14 @@ TEST_P(RandomOperations, MatchAPlainPictureAfterEveryOperation) {
             what = "fill_rect(" + std::to_string(x0) + ", " + std::to_string(y0) + ", " +
                    std::to_string(colour);
         } else if (kind < 65) {
-            // Specks, which give a fill ragged edges to find its way around.
+            // Scattered dots, which give a fill ragged edges to find its way around.
             const int x0 = rolls.between(-20, 640), y0 = rolls.between(-20, 480);
-            for (int speck = 0; speck < 300; ++speck) {
+            for (int dot = 0; dot < 300; ++dot) {
                 const int x = x0 + rolls.below(60), y = y0 + rolls.below(60);
                 returned = returned.united(raster.fill_rect({x, y, x, y}, 15));
                 reference_fill_rect(expected, {x, y, x, y}, 15);
             }
-            what = "specks around (" + std::to_string(x0) + ", " + std::to_string(y0);
+            what = "dots around (" + std::to_string(x0) + ", " + std::to_string(y0);
         } else {
             const bool inside_box = rolls.chance(50);
             const int x = inside_box ? box_x + 1 : rolls.between(-20, 660);
