@@ -48,13 +48,11 @@ class Raster {
 
     // Any thread.
     std::uint8_t at(int x, int y) const {
-        const std::uint64_t w = word(y, x / PIXELS_PER_WORD);
-        return static_cast<std::uint8_t>(w >> (8 * (x % PIXELS_PER_WORD)));
+        return static_cast<std::uint8_t>(word(y, word_of(x)) >> (8 * byte_of(x)));
     }
     std::uint64_t word(int y, int word_x) const {
         return words_[index(y, word_x)].load(std::memory_order_relaxed);
     }
-    const std::atomic<std::uint64_t>* row(int y) const { return &words_[index(y, 0)]; }
     std::uint32_t version() const { return version_.load(std::memory_order_acquire); }
     // Every pixel, row-major from the top-left.
     std::vector<std::uint8_t> pixels() const;
@@ -68,13 +66,13 @@ class Raster {
     // the border colour, passing through pixels already of the fill colour.
     Rect boundary_fill(int x, int y, int fill, int border);
 
+  private:
     // A run of pixels still to be looked at by a fill: row y over x0..x1,
     // next to pixels painted in row y - dy.
     struct FillSegment {
         int y, x0, x1, dy;
     };
 
-  private:
     static std::size_t index(int y, int word_x) {
         return static_cast<std::size_t>(y) * WORDS_PER_ROW + static_cast<std::size_t>(word_x);
     }
