@@ -12,4 +12,6 @@ std::uint32_t HeadlessMap::random_state_at(double seconds_since_midnight) {
     return random.random_state();
 }
 
-void HeadlessMap::draw_next() { program_.map_cycle(); }
+void HeadlessMap::draw_next() {
+    program_.map_cycle();
+}

@@ -9,7 +9,7 @@
 // The map program's pictures without a window: each call of draw_next runs
 // one whole map_cycle and keeps what it showed while waiting for the key.
 class HeadlessMap {
-public:
+  public:
     explicit HeadlessMap(std::uint32_t random_state);
     // The random state the running program takes from this time of day.
     static std::uint32_t random_state_at(double seconds_since_midnight);
@@ -21,7 +21,7 @@ public:
     const CellMap& cell_map() const { return shown_cells_; }
     std::uint32_t random_state() const { return run_time_.random_state(); }
 
-private:
+  private:
     HeadlessRunTime run_time_;
     RasterScreen screen_;
     MapProgram program_{screen_, run_time_};

@@ -40,7 +40,7 @@ struct ProgramState {
 // Builds random map pictures for ever: generate into cell_map, draw it,
 // wait for a key, start again from the continuing random sequence.
 class MapProgram {
-public:
+  public:
     MapProgram(Screen& screen, RunTime& run_time) : screen_(screen), run_time_(run_time) {}
 
     [[noreturn]] void run_program();
@@ -54,7 +54,7 @@ public:
     // Lets tests hand-make a cell_map or variables.
     ProgramState& state() { return state_; }
 
-private:
+  private:
     // One random_unit scaled to 0..n-1.
     float draw_below(int n);
     void set_cell_colour();

@@ -23,8 +23,8 @@ void MapProgram::draw_map() {
             run_time_.between_steps();
             s.draw_counter += 1;
             run_time_.between_steps();
-            screen_.draw_box(s.cell_index, s.box_y, s.cell_index + CELL_PITCH,
-                             s.box_y + CELL_PITCH, COLOR_WHITE);
+            screen_.draw_box(s.cell_index, s.box_y, s.cell_index + CELL_PITCH, s.box_y + CELL_PITCH,
+                             COLOR_WHITE);
             run_time_.between_steps();
             const float code = s.cell_map.get(s.draw_counter, run_time_);
             screen_.boundary_fill(s.cell_index + 1, s.box_y + 1, round_to_int(code), COLOR_WHITE);

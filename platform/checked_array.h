@@ -11,7 +11,7 @@
 // index raises error 9: a store is skipped, a read gives entry 1.
 template <std::size_t N>
 class CheckedArray {
-public:
+  public:
     static constexpr std::size_t COUNT = N;
 
     float get(float index, RunTime& run_time) const {
@@ -36,7 +36,7 @@ public:
     // Entry n, 1-based, for readers outside the program.
     float operator[](std::size_t n) const { return entries_[n - 1]; }
 
-private:
+  private:
     static constexpr std::size_t BAD = N;
 
     static std::size_t slot_of(float index) {

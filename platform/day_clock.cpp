@@ -3,8 +3,8 @@
 double DayClock::seconds_since_midnight(std::uint32_t counter_ms) const {
     // Unsigned subtraction keeps working when the counter wraps.
     const std::uint32_t elapsed = counter_ms - start_counter_ms_;
-    const std::int64_t ms = (std::int64_t{elapsed} + std::int64_t{start_seconds_of_day_} * 1000) %
-                            MS_PER_DAY;
+    const std::int64_t ms =
+        (std::int64_t{elapsed} + std::int64_t{start_seconds_of_day_} * 1000) % MS_PER_DAY;
     return seconds_at(ms);
 }
 

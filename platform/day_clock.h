@@ -5,7 +5,7 @@
 // Time of day in ticks of 1/18.2 s, from a millisecond counter and the
 // calendar time read once, at the moment its second changed.
 class DayClock {
-public:
+  public:
     static constexpr std::int64_t MS_PER_DAY = 86'400'000;
 
     DayClock(std::uint32_t start_counter_ms, int start_seconds_of_day)
@@ -17,7 +17,7 @@ public:
     // The same for a given millisecond of the day, 0 to MS_PER_DAY - 1.
     static double seconds_at(std::int64_t ms_of_day);
 
-private:
+  private:
     std::uint32_t start_counter_ms_;
     int start_seconds_of_day_;
 };

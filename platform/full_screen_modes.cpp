@@ -22,8 +22,8 @@ std::optional<VideoMode> least_excess(const std::vector<VideoMode>& listed, int 
 std::vector<VideoMode> full_screen_modes(const std::vector<VideoMode>& listed, int raster_width,
                                          int raster_height) {
     std::vector<VideoMode> steps;
-    const auto any = least_excess(listed, raster_width, raster_height,
-                                  [](const VideoMode&) { return true; });
+    const auto any =
+        least_excess(listed, raster_width, raster_height, [](const VideoMode&) { return true; });
     if (!any) return steps;
     steps.push_back(*any);
     const auto four_by_three =

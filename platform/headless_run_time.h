@@ -10,7 +10,7 @@
 // returns at once after telling `on_wait_for_key`, and nothing ever asks
 // to quit. For tools, tests and benchmarks.
 class HeadlessRunTime final : public RunTime {
-public:
+  public:
     HeadlessRunTime() : RunTime(never_pending_) {}
 
     double seconds_since_midnight() override { return time_of_day_; }
@@ -31,7 +31,7 @@ public:
 
     std::function<void()> on_wait_for_key;
 
-private:
+  private:
     std::atomic<bool> never_pending_{false};
     RandomSource random_;
     double time_of_day_ = 0;

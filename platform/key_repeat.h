@@ -7,7 +7,7 @@
 // then every 30 ms, only while that key is down and the window has the
 // input focus. Keys that cannot repeat (modifiers, locks) never start one.
 class KeyRepeat {
-public:
+  public:
     static constexpr std::uint32_t FIRST_DELAY_MS = 500;
     static constexpr std::uint32_t INTERVAL_MS = 30;
 
@@ -17,7 +17,7 @@ public:
     // True when a repeat press is due; each due moment gives one press.
     bool repeat_due(std::uint32_t now_ms);
 
-private:
+  private:
     std::optional<int> held_;
     std::uint32_t next_ms_ = 0;
     bool has_focus_ = true;

@@ -13,9 +13,13 @@ double LiveRunTime::seconds_since_midnight() {
     return clock_.seconds_since_midnight(timer_.ticks_ms());
 }
 
-void LiveRunTime::seed_random(double t) { random_.seed_random(t); }
+void LiveRunTime::seed_random(double t) {
+    random_.seed_random(t);
+}
 
-float LiveRunTime::random_unit() { return random_.random_unit(); }
+float LiveRunTime::random_unit() {
+    return random_.random_unit();
+}
 
 void LiveRunTime::wait_for_key() {
     clear_flag(flags_.key_pressed);

@@ -15,7 +15,7 @@ struct ProgramEnded {};
 // The run-time services of the program thread, over the flags the display
 // thread sets.
 class LiveRunTime final : public RunTime {
-public:
+  public:
     LiveRunTime(SharedFlags& flags, DayClock clock, Timer& timer, YesNoDialog& dialog);
 
     double seconds_since_midnight() override;
@@ -29,7 +29,7 @@ public:
 
     RandomSource& random() { return random_; }
 
-private:
+  private:
     static constexpr int KEY_POLL_MS = 32;
     static constexpr int SUSPEND_POLL_MS = 10;
     static constexpr int END_POLL_MS = 16;

@@ -4,7 +4,7 @@
 
 // 24-bit linear congruential generator; the whole run is one sequence.
 class RandomSource {
-public:
+  public:
     static constexpr std::uint32_t INITIAL_STATE = 327680;
 
     // Only the upper 16 bits of the 24-bit state come from the seed.
@@ -15,7 +15,7 @@ public:
     std::uint32_t random_state() const { return random_state_; }
     void set_random_state(std::uint32_t state) { random_state_ = state & STATE_MASK; }
 
-private:
+  private:
     static constexpr std::uint32_t STATE_MASK = 0xFFFFFF;
     std::uint32_t random_state_ = INITIAL_STATE;
 };

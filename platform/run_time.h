@@ -5,7 +5,7 @@
 
 // The run-time services the map program is written against.
 class RunTime {
-public:
+  public:
     explicit RunTime(const std::atomic<bool>& event_pending) : event_pending_(event_pending) {}
     virtual ~RunTime() = default;
 
@@ -27,6 +27,6 @@ public:
         }
     }
 
-private:
+  private:
     const std::atomic<bool>& event_pending_;
 };

@@ -4,7 +4,7 @@
 // arrive as the program's floats and are rounded to the nearest pixel,
 // halves to even; colours are taken modulo 16.
 class Screen {
-public:
+  public:
     virtual ~Screen() = default;
 
     virtual void open_screen() = 0;

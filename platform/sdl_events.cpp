@@ -65,8 +65,8 @@ void SdlEvents::take_pending() {
 
 void SdlEvents::key_down(const SDL_keysym& key) {
     key_pressed();
-    const KeyActions actions = key_actions(
-        {key_of(key.sym), (key.mod & KMOD_CTRL) != 0, (key.mod & KMOD_ALT) != 0});
+    const KeyActions actions =
+        key_actions({key_of(key.sym), (key.mod & KMOD_CTRL) != 0, (key.mod & KMOD_ALT) != 0});
     if (actions.suspend) {
         set_flag(flags_.program_suspended);
         set_flag(flags_.event_pending);
@@ -78,7 +78,9 @@ void SdlEvents::key_down(const SDL_keysym& key) {
     repeat_.key_down(key.sym, repeats(key.sym), SDL_GetTicks());
 }
 
-void SdlEvents::key_pressed() { set_flag(flags_.key_pressed); }
+void SdlEvents::key_pressed() {
+    set_flag(flags_.key_pressed);
+}
 
 void SdlEvents::ask_to_end() {
     set_flag(flags_.quit_requested);

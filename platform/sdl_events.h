@@ -9,13 +9,13 @@ struct SharedFlags;
 
 // Turns the window's events into the shared flags and display requests.
 class SdlEvents {
-public:
+  public:
     SdlEvents(SharedFlags& flags, SdlDisplay& display) : flags_(flags), display_(display) {}
 
     // Takes every pending event, then gives a key repeat if one is due.
     void take_pending();
 
-private:
+  private:
     void key_down(const SDL_keysym& key);
     void key_pressed();
     void ask_to_end();

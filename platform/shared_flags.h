@@ -17,5 +17,9 @@ struct SharedFlags {
 inline bool is_set(const std::atomic<bool>& flag) {
     return flag.load(std::memory_order_relaxed);
 }
-inline void set_flag(std::atomic<bool>& flag) { flag.store(true, std::memory_order_relaxed); }
-inline void clear_flag(std::atomic<bool>& flag) { flag.store(false, std::memory_order_relaxed); }
+inline void set_flag(std::atomic<bool>& flag) {
+    flag.store(true, std::memory_order_relaxed);
+}
+inline void clear_flag(std::atomic<bool>& flag) {
+    flag.store(false, std::memory_order_relaxed);
+}

@@ -4,7 +4,7 @@
 
 // A millisecond counter and a sleep, apart so tests can drive both.
 class Timer {
-public:
+  public:
     virtual ~Timer() = default;
     virtual std::uint32_t ticks_ms() = 0;
     virtual void sleep_ms(int ms) = 0;
@@ -12,7 +12,7 @@ public:
 
 // std::chrono's steady clock and this thread's sleep.
 class SystemTimer final : public Timer {
-public:
+  public:
     std::uint32_t ticks_ms() override;
     void sleep_ms(int ms) override;
 };
