@@ -10,6 +10,6 @@ int main(int argc, char* argv[]) {
     const int cycles = argc > 1 ? std::atoi(argv[1]) : 10;
     auto map = std::make_unique<BenchMap>(BENCH_RANDOM_STATE);
     for (int i = 0; i < cycles; ++i) map->program.map_cycle();
-    std::printf("raster version: %u\n", map->raster().version());
+    std::printf("raster version: %llu\n", static_cast<unsigned long long>(map->raster().version()));
     return 0;
 }

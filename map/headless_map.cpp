@@ -2,7 +2,10 @@
 
 HeadlessMap::HeadlessMap(std::uint32_t random_state) {
     run_time_.random().set_random_state(random_state);
-    run_time_.on_wait_for_key = [this] { shown_cells_ = program_.state().cell_map; };
+    run_time_.on_wait_for_key = [this] {
+        screen_.finish_drawing();
+        shown_cells_ = program_.state().cell_map;
+    };
     screen_.open_screen();
 }
 

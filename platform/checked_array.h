@@ -40,6 +40,11 @@ class CheckedArray {
     static constexpr std::size_t BAD = N;
 
     static std::size_t slot_of(float index) {
+        // Nearly every index is whole and in range.
+        if (index >= 1.0f && index <= static_cast<float>(N)) {
+            const auto whole = static_cast<int>(index);
+            if (static_cast<float>(whole) == index) return static_cast<std::size_t>(whole) - 1;
+        }
         const double n = round_half_even(index);
         if (!(n >= 1.0 && n <= static_cast<double>(N))) return BAD;  // NaN too
         return static_cast<std::size_t>(n) - 1;

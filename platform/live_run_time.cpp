@@ -22,6 +22,7 @@ float LiveRunTime::random_unit() {
 }
 
 void LiveRunTime::wait_for_key() {
+    about_to_wait();
     clear_flag(flags_.key_pressed);
     while (!is_set(flags_.key_pressed) && !is_set(flags_.quit_requested)) {
         timer_.sleep_ms(KEY_POLL_MS);
@@ -30,6 +31,7 @@ void LiveRunTime::wait_for_key() {
 
 void LiveRunTime::check_quit(int step) {
     clear_flag(flags_.event_pending);
+    if (is_set(flags_.program_suspended)) about_to_wait();
     while (is_set(flags_.program_suspended) || is_set(flags_.quit_requested)) {
         if (is_set(flags_.quit_requested)) end_program();
         timer_.sleep_ms(SUSPEND_POLL_MS);
@@ -45,6 +47,7 @@ void LiveRunTime::report_error(int step) {
     const std::string caption = "Unhandled Error #" + std::to_string(pending_error_);
     const std::string text =
         "Line:" + std::to_string(step) + "\n" + error_message(pending_error_) + "\nContinue?";
+    about_to_wait();
     if (dialog_.ask(caption, text)) {
         pending_error_ = NO_ERROR;
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/day_clock.h"
 #include "platform/random_source.h"
 #include "platform/run_time.h"
@@ -29,6 +31,11 @@ class LiveRunTime final : public RunTime {
 
     RandomSource& random() { return random_; }
 
+    // Called on the program thread whenever it is about to stand waiting
+    // (for a key, while suspended, for an answer), so that the screen can
+    // show what it still holds back.
+    std::function<void()> before_waiting;
+
   private:
     static constexpr int KEY_POLL_MS = 32;
     static constexpr int SUSPEND_POLL_MS = 10;
@@ -36,6 +43,9 @@ class LiveRunTime final : public RunTime {
     static constexpr int NO_ERROR = 0;
 
     void report_error(int step);
+    void about_to_wait() {
+        if (before_waiting) before_waiting();
+    }
 
     SharedFlags& flags_;
     DayClock clock_;

@@ -33,6 +33,15 @@ struct Rect {
 
 inline constexpr Rect FULL_SCREEN{0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1};
 
+// What draw_box is given: two opposite corners and a colour.
+struct BoxSides {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0, colour = 0;
+
+    Rect rect() const {
+        return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    }
+};
+
 // 640x480 palette indices in atomic words of eight, so that the display
 // thread can read them while the program thread draws: it may see a picture
 // half drawn, never a torn word. Only one thread draws, so it merges its
@@ -53,18 +62,20 @@ class Raster {
     std::uint64_t word(int y, int word_x) const {
         return words_[index(y, word_x)].load(std::memory_order_relaxed);
     }
-    std::uint32_t version() const { return version_.load(std::memory_order_acquire); }
+    std::uint64_t version() const { return version_.load(std::memory_order_acquire); }
     // Every pixel, row-major from the top-left.
     std::vector<std::uint8_t> pixels() const;
 
-    // The drawing thread. Each operation returns the pixels it may have
-    // changed.
-    Rect fill_rect(const Rect& area, int colour);
+    // The drawing thread. An operation that paints any pixel, even in the
+    // colour it had, grows `version`.
+    void fill_rect(const Rect& area, int colour);
     // The four one-pixel sides, corners included, clipped to the raster.
-    Rect draw_box(int x1, int y1, int x2, int y2, int colour);
+    void draw_box(int x1, int y1, int x2, int y2, int colour);
     // Paints the seed and everything 4-connected to it through pixels not of
     // the border colour, passing through pixels already of the fill colour.
-    Rect boundary_fill(int x, int y, int fill, int border);
+    void boundary_fill(int x, int y, int fill, int border);
+    // draw_box(box...), then boundary_fill(x, y, fill, border).
+    void draw_box_then_fill(const BoxSides& box, int x, int y, int fill, int border);
 
   private:
     // A run of pixels still to be looked at by a fill: row y over x0..x1,
@@ -72,22 +83,26 @@ class Raster {
     struct FillSegment {
         int y, x0, x1, dy;
     };
-
     static std::size_t index(int y, int word_x) {
         return static_cast<std::size_t>(y) * WORDS_PER_ROW + static_cast<std::size_t>(word_x);
     }
-    std::atomic<std::uint64_t>* row(int y) { return &words_[index(y, 0)]; }
-    // Clips `area` and paints it; returns what it painted.
-    Rect paint(const Rect& area, std::uint64_t colour);
-    // Lets readers know `changed` is drawn; returns it.
-    Rect announced(const Rect& changed);
+    // Row 0..480, 480 being the end of the raster.
+    std::atomic<std::uint64_t>* row(int y) { return words_.data() + index(y, 0); }
+    // Lets readers know that what was painted is there to see.
+    void announce() {
+        // The only writer: no read-modify-write needed.
+        version_.store(version_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+    }
 
-    // Parts of boundary_fill (raster_fill.cpp).
-    Rect fill_rows_like_seed(const OpenPixels& open, int x, int y, std::uint64_t fill);
-    Rect fill_any_region(const OpenPixels& open, int x, int y, std::uint8_t fill);
+    // The scanline fill behind boundary_fill (raster_fill.cpp).
+    void fill_any_region(const OpenPixels& open, int x, int y, std::uint8_t fill);
+    // draw_box_then_fill in one pass over a box WORDS words wide
+    // (raster_box_fill.cpp); false where it finds that it cannot be.
+    template <int WORDS>
+    bool fill_in_one_pass(const BoxSides& sides, int x, int y, int fill, int border);
 
     std::vector<std::atomic<std::uint64_t>> words_;
-    std::atomic<std::uint32_t> version_{0};
+    std::atomic<std::uint64_t> version_{0};
     std::vector<FillSegment> pending_;  // kept between fills to avoid reallocating
 };
 
@@ -99,4 +114,17 @@ inline std::uint8_t palette_index(int colour) {
 // A word of eight pixels of one colour.
 inline std::uint64_t colour_word(int colour) {
     return EVERY_BYTE * palette_index(colour);
+}
+
+inline void Raster::draw_box_then_fill(const BoxSides& box, int x, int y, int fill, int border) {
+    // Every box of the map is two or three words wide.
+    const int span = word_of(std::max(box.x1, box.x2)) - word_of(std::min(box.x1, box.x2));
+    if (span == 1 ? fill_in_one_pass<2>(box, x, y, fill, border)
+                  : span == 2 && fill_in_one_pass<3>(box, x, y, fill, border)) {
+        return;
+    }
+    // Any rows the one pass painted are joined to the seed, as the fill
+    // would have painted them, and the fill passes over them.
+    draw_box(box.x1, box.y1, box.x2, box.y2, box.colour);
+    boundary_fill(x, y, fill, border);
 }

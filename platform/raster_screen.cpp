@@ -4,28 +4,46 @@
 #include "platform/palette.h"
 #include "platform/rounding.h"
 
+void RasterScreen::blank() {
+    holding_box_ = false;  // it would be cleared at once
+    raster_.fill_rect(FULL_SCREEN, COLOR_BLACK);
+    black_at_ = raster_.version();
+}
+
 void RasterScreen::open_screen() {
-    auto blank = [this] {
-        drawn_ = FULL_SCREEN;
-        clear_screen();
-    };
     if (display_ != nullptr) {
-        display_->while_display_paused(blank);
+        display_->while_display_paused([this] { blank(); });
     } else {
         blank();
     }
 }
 
 void RasterScreen::clear_screen() {
-    raster_.fill_rect(drawn_, COLOR_BLACK);
-    drawn_ = {};
+    // Nothing drawn since it was black: the second clear of every cycle.
+    if (raster_.version() != black_at_) {
+        blank();
+    } else {
+        holding_box_ = false;
+    }
 }
 
 void RasterScreen::draw_box(float x1, float y1, float x2, float y2, int colour) {
-    changed(raster_.draw_box(round_to_int(x1), round_to_int(y1), round_to_int(x2), round_to_int(y2),
-                             colour));
+    finish_drawing();
+    held_box_ = {round_to_int(x1), round_to_int(y1), round_to_int(x2), round_to_int(y2), colour};
+    holding_box_ = true;
 }
 
 void RasterScreen::boundary_fill(float x, float y, int fill_colour, int border_colour) {
-    changed(raster_.boundary_fill(round_to_int(x), round_to_int(y), fill_colour, border_colour));
+    const int px = round_to_int(x), py = round_to_int(y);
+    if (holding_box_) {
+        holding_box_ = false;
+        raster_.draw_box_then_fill(held_box_, px, py, fill_colour, border_colour);
+    } else {
+        raster_.boundary_fill(px, py, fill_colour, border_colour);
+    }
+}
+
+void RasterScreen::draw_held_box() {
+    holding_box_ = false;
+    raster_.draw_box(held_box_.x1, held_box_.y1, held_box_.x2, held_box_.y2, held_box_.colour);
 }

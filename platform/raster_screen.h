@@ -5,7 +5,10 @@
 
 class DisplayPause;
 
-// Draws into the raster that the display, when there is one, shows.
+// Draws into the raster that the display, when there is one, shows. Each
+// box is held back until the next call: a fill seeded inside it, as every
+// box of the map gets, is then painted together with it. The program thread
+// calls finish_drawing before it waits, so that nothing stays held.
 class RasterScreen final : public Screen {
   public:
     explicit RasterScreen(DisplayPause* display = nullptr) : display_(display) {}
@@ -14,14 +17,21 @@ class RasterScreen final : public Screen {
     void clear_screen() override;
     void draw_box(float x1, float y1, float x2, float y2, int colour) override;
     void boundary_fill(float x, float y, int fill_colour, int border_colour) override;
+    // Draws the box held back, if any.
+    void finish_drawing() {
+        if (holding_box_) draw_held_box();
+    }
 
     const Raster& raster() const { return raster_; }
 
   private:
-    void changed(const Rect& area) { drawn_ = drawn_.united(area); }
+    void blank();
+    void draw_held_box();
 
     Raster raster_;
     DisplayPause* display_;
-    // Everything drawn since the last clear; outside it the raster is black.
-    Rect drawn_ = FULL_SCREEN;
+    BoxSides held_box_;
+    bool holding_box_ = false;
+    // The raster's version when it was last all black.
+    std::uint64_t black_at_ = raster_.version();
 };

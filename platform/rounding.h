@@ -24,9 +24,21 @@ inline double round_half_even(double v) {
 // For pixel coordinates and colours: saturates far outside values so the
 // conversion to int stays defined; they are clipped or reduced afterwards.
 inline std::int32_t round_to_int(double v) {
-    if (is_whole_int32(v) && std::fabs(v) <= 1e9) return static_cast<std::int32_t>(v);
-    double r = round_half_even(v);
-    if (!(r > -1e9)) return -1000000000;  // also NaN
-    if (r > 1e9) return 1000000000;
-    return static_cast<std::int32_t>(r);
+    constexpr std::int32_t LIMIT = 1000000000;
+    if (v >= -LIMIT && v <= LIMIT) {
+        const auto whole = static_cast<std::int32_t>(v);
+        if (whole == v) return whole;
+        return static_cast<std::int32_t>(round_half_even(v));
+    }
+    return v > 0 ? LIMIT : -LIMIT;  // NaN too
+}
+
+// The same for the program's floats, nearly all of them whole: those are
+// told apart in float.
+inline std::int32_t round_to_int(float v) {
+    if (std::fabs(v) <= 1e9f) {  // false for NaN
+        const auto whole = static_cast<std::int32_t>(v);
+        if (static_cast<float>(whole) == v) return whole;
+    }
+    return round_to_int(static_cast<double>(v));
 }

@@ -93,7 +93,7 @@ void SdlDisplay::present_screen(DisplayPause& pause, const Raster& raster) {
         if (!set_mode(next) && next != 0) set_mode(0);
     }
     if (surface_ != nullptr) {
-        const std::uint32_t version = raster.version();
+        const std::uint64_t version = raster.version();
         if (!shown_once_ || version != shown_version_) {
             show(raster);
             shown_version_ = version;

@@ -40,5 +40,5 @@ class SdlDisplay {
     int step_ = 0;  // 0 the window, k the k-th full-screen mode
     bool step_requested_ = false;
     bool shown_once_ = false;
-    std::uint32_t shown_version_ = 0;
+    std::uint64_t shown_version_ = 0;
 };

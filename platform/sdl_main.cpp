@@ -127,6 +127,7 @@ int main(int argc, char* argv[]) {
     static SystemYesNoDialog dialog;
     static LiveRunTime run_time(flags, clock, timer, dialog);
     static RasterScreen screen(&pause);
+    run_time.before_waiting = [] { screen.finish_drawing(); };
     static MapProgram program(screen, run_time);
     static ProgramThread program_thread{program, flags};
 

@@ -70,6 +70,35 @@ TEST_F(LiveRunTimeTest, CheckQuitHoldsWhileSuspendedInTenMillisecondSleeps) {
     EXPECT_FALSE(is_set(flags.quit_requested));
 }
 
+TEST_F(LiveRunTimeTest, TellsBeforeEveryWaitAndOnlyThen) {
+    int told = 0;
+    run_time.before_waiting = [&] { ++told; };
+    set_flag(flags.event_pending);
+    run_time.check_quit(1);
+    EXPECT_EQ(told, 0) << "a check that does not wait";
+
+    timer.on_sleep = [&](int) {
+        EXPECT_EQ(told, 1) << "before the first sleep";
+        set_flag(flags.key_pressed);
+    };
+    run_time.wait_for_key();
+    EXPECT_EQ(told, 1);
+
+    set_flag(flags.program_suspended);
+    timer.on_sleep = [&](int) {
+        EXPECT_EQ(told, 2);
+        clear_flag(flags.program_suspended);
+    };
+    run_time.check_quit(1);
+    EXPECT_EQ(told, 2);
+
+    run_time.raise_error(ERROR_SUBSCRIPT_OUT_OF_RANGE);
+    dialog.answer = true;
+    run_time.check_quit(7);
+    EXPECT_EQ(told, 3) << "before the error dialog";
+    EXPECT_EQ(dialog.questions.size(), 1u);
+}
+
 TEST_F(LiveRunTimeTest, QuitWhileSuspendedEndsTheProgram) {
     set_flag(flags.program_suspended);
     timer.on_sleep = [&](int n) {

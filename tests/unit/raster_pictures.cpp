@@ -21,14 +21,15 @@ void expect_same_picture(const Raster& raster, const Picture& expected) {
                             << int{expected.at(first_x, first_y)};
 }
 
-void expect_changes_inside(const Picture& before, const Raster& after, const Rect& returned) {
+void expect_version_moved_on_change(const Picture& before, std::uint64_t version_before,
+                                    const Raster& after) {
     const Picture now(after);
     for (int y = 0; y < SCREEN_HEIGHT; ++y) {
         for (int x = 0; x < SCREEN_WIDTH; ++x) {
             if (before.at(x, y) == now.at(x, y)) continue;
-            ASSERT_TRUE(x >= returned.x0 && x <= returned.x1 && y >= returned.y0 &&
-                        y <= returned.y1)
-                << "changed pixel (" << x << ", " << y << ") outside the returned rectangle";
+            ASSERT_NE(after.version(), version_before)
+                << "pixel (" << x << ", " << y << ") changed, the version did not";
+            return;
         }
     }
 }

@@ -26,9 +26,10 @@ class Picture {
 // that does not and how many differ.
 void expect_same_picture(const Raster& actual, const Picture& expected);
 
-// ASSERTs that every pixel that differs between `before` and `after` lies
-// inside `returned`, the rectangle the operation said it changed.
-void expect_changes_inside(const Picture& before, const Raster& after, const Rect& returned);
+// ASSERTs that the raster's version moved if any pixel differs from
+// `before`, taken at `version_before`: the display shows nothing else.
+void expect_version_moved_on_change(const Picture& before, std::uint64_t version_before,
+                                    const Raster& after);
 
 // A fill written the obvious way: breadth-first over a visited array, 4
 // neighbours, through every pixel not of the border colour.

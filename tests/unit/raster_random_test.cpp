@@ -60,8 +60,8 @@ TEST_P(RandomOperations, MatchAPlainPictureAfterEveryOperation) {
     int box_x = 0, box_y = 0, box_colour = 15;
     for (int step = 0; step < 200; ++step) {
         const Picture before(raster);
+        const std::uint64_t version_before = raster.version();
         const int kind = rolls.below(100);
-        Rect returned;
         std::string what;
         if (kind < 45) {
             const int x1 = rolls.between(-60, 700), y1 = rolls.between(-60, 540);
@@ -70,7 +70,7 @@ TEST_P(RandomOperations, MatchAPlainPictureAfterEveryOperation) {
             const int x2 = x1 + (rolls.chance(50) ? size : -size);
             const int y2 = y1 + (rolls.chance(50) ? size : -rolls.between(0, 200));
             const int colour = some_colour(rolls);
-            returned = raster.draw_box(x1, y1, x2, y2, colour);
+            raster.draw_box(x1, y1, x2, y2, colour);
             reference_draw_box(expected, x1, y1, x2, y2, colour);
             box_x = std::min(x1, x2), box_y = std::min(y1, y2), box_colour = colour;
             what = "draw_box(" + std::to_string(x1) + ", " + std::to_string(y1) + ", " +
@@ -79,7 +79,7 @@ TEST_P(RandomOperations, MatchAPlainPictureAfterEveryOperation) {
             const int x0 = rolls.between(-100, 700), y0 = rolls.between(-100, 540);
             const Rect area{x0, y0, x0 + rolls.between(-5, 150), y0 + rolls.between(-5, 150)};
             const int colour = some_colour(rolls);
-            returned = raster.fill_rect(area, colour);
+            raster.fill_rect(area, colour);
             reference_fill_rect(expected, area, colour);
             what = "fill_rect(" + std::to_string(x0) + ", " + std::to_string(y0) + ", " +
                    std::to_string(colour);
@@ -88,10 +88,30 @@ TEST_P(RandomOperations, MatchAPlainPictureAfterEveryOperation) {
             const int x0 = rolls.between(-20, 640), y0 = rolls.between(-20, 480);
             for (int dot = 0; dot < 300; ++dot) {
                 const int x = x0 + rolls.below(60), y = y0 + rolls.below(60);
-                returned = returned.united(raster.fill_rect({x, y, x, y}, 15));
+                raster.fill_rect({x, y, x, y}, 15);
                 reference_fill_rect(expected, {x, y, x, y}, 15);
             }
             what = "dots around (" + std::to_string(x0) + ", " + std::to_string(y0);
+        } else if (kind < 80) {
+            // A box and a fill, at once: mostly the map's boxes and seeds.
+            const int x1 = rolls.between(-20, 660), y1 = rolls.between(-20, 500);
+            const int size = rolls.chance(70) ? 10 : rolls.between(0, 30);
+            const int x2 = x1 + (rolls.chance(80) ? size : -size);
+            const int y2 = y1 + (rolls.chance(80) ? size : -size);
+            const int colour = rolls.chance(70) ? 15 : some_colour(rolls);
+            const int left = std::min(x1, x2), top = std::min(y1, y2);
+            const bool map_seed = rolls.chance(70);
+            const int x = map_seed ? left + 1 : left + rolls.between(-2, size + 2);
+            const int y = map_seed ? top + 1 : top + rolls.between(-2, size + 2);
+            const int border = rolls.chance(80) ? colour : some_colour(rolls);
+            const int fill = rolls.chance(10) ? border : rolls.between(-20, 40);
+            raster.draw_box_then_fill({x1, y1, x2, y2, colour}, x, y, fill, border);
+            reference_draw_box(expected, x1, y1, x2, y2, colour);
+            reference_flood_fill(expected, x, y, fill, border);
+            what = "draw_box_then_fill(" + std::to_string(x1) + ", " + std::to_string(y1) + ", " +
+                   std::to_string(x2) + ", " + std::to_string(y2) + ", " + std::to_string(colour) +
+                   "; " + std::to_string(x) + ", " + std::to_string(y) + ", " +
+                   std::to_string(fill) + ", " + std::to_string(border);
         } else {
             const bool inside_box = rolls.chance(50);
             const int x = inside_box ? box_x + 1 : rolls.between(-20, 660);
@@ -103,17 +123,17 @@ TEST_P(RandomOperations, MatchAPlainPictureAfterEveryOperation) {
             const int fill = roll < 15                ? border
                              : roll < 35 && on_raster ? expected.at(x, y)
                                                       : rolls.between(-20, 40);
-            returned = raster.boundary_fill(x, y, fill, border);
+            raster.boundary_fill(x, y, fill, border);
             reference_flood_fill(expected, x, y, fill, border);
             what = "boundary_fill(" + std::to_string(x) + ", " + std::to_string(y) + ", " +
                    std::to_string(fill) + ", " + std::to_string(border);
         }
         SCOPED_TRACE("step " + std::to_string(step) + ": " + what + ")");
         ASSERT_NO_FATAL_FAILURE(expect_same_picture(raster, expected));
-        ASSERT_NO_FATAL_FAILURE(expect_changes_inside(before, raster, returned));
+        ASSERT_NO_FATAL_FAILURE(expect_version_moved_on_change(before, version_before, raster));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomOperations, testing::Values(1u, 20261222u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomOperations, testing::Values(1u, 20261222u, 7u, 99u));
 
 }  // namespace

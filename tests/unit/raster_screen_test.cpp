@@ -25,6 +25,7 @@ TEST_P(CoordinateRounding, BoxCornersGoToTheNearestPixelHalvesToEven) {
     const auto [coordinate, pixel] = GetParam();
     RasterScreen screen;
     screen.draw_box(coordinate, coordinate, 300.0f, 300.0f, 15);
+    screen.finish_drawing();
     Raster expected;
     expected.draw_box(pixel, pixel, 300, 300, 15);
     expect_same_picture(screen.raster(), Picture(expected));
@@ -105,7 +106,47 @@ TEST(RasterScreen, DrawsWhatTheRasterDraws) {
         }
     } direct(expected);
     draw_mixture(direct, 7);
+    screen.finish_drawing();
     expect_same_picture(screen.raster(), Picture(expected));
+}
+
+TEST(RasterScreen, HoldsABoxBackUntilTheNextCallOrFinishDrawing) {
+    // Draws a box, then `after_box`; the raster must then show `expected`.
+    auto check = [](const std::function<void(RasterScreen&)>& after_box, const Raster& expected) {
+        RasterScreen screen;
+        screen.open_screen();
+        screen.draw_box(10.0f, 10.0f, 20.0f, 20.0f, 15);
+        EXPECT_EQ(screen.raster().at(10, 15), 0) << "held back";
+        after_box(screen);
+        expect_same_picture(screen.raster(), Picture(expected));
+    };
+    Raster box;
+    box.draw_box(10, 10, 20, 20, 15);
+    check([](RasterScreen& s) { s.finish_drawing(); }, box);
+
+    Raster two_boxes;
+    two_boxes.draw_box(10, 10, 20, 20, 15);
+    two_boxes.draw_box(30, 10, 40, 20, 15);
+    check(
+        [](RasterScreen& s) {
+            s.draw_box(30.0f, 10.0f, 40.0f, 20.0f, 15);
+            s.finish_drawing();
+        },
+        two_boxes);
+
+    // A fill outside the box finds the box drawn first.
+    Raster filled;
+    filled.draw_box(10, 10, 20, 20, 15);
+    filled.boundary_fill(100, 100, 4, 15);
+    check([](RasterScreen& s) { s.boundary_fill(100.0f, 100.0f, 4, 15); }, filled);
+
+    // A clear leaves nothing held.
+    check(
+        [](RasterScreen& s) {
+            s.clear_screen();
+            s.finish_drawing();
+        },
+        Raster{});
 }
 
 // The words the display reads, against the picture it should see.

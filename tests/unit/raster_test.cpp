@@ -31,7 +31,7 @@ class DrawBoxCases : public testing::TestWithParam<BoxCase> {};
 TEST_P(DrawBoxCases, DrawsTheFourSidesClippedToTheRaster) {
     const BoxCase& c = GetParam();
     Raster raster;
-    const Rect returned = raster.draw_box(c.x1, c.y1, c.x2, c.y2, 9);
+    raster.draw_box(c.x1, c.y1, c.x2, c.y2, 9);
     const int left = std::min(c.x1, c.x2), right = std::max(c.x1, c.x2);
     const int top = std::min(c.y1, c.y2), bottom = std::max(c.y1, c.y2);
     Picture expected;
@@ -43,7 +43,7 @@ TEST_P(DrawBoxCases, DrawsTheFourSidesClippedToTheRaster) {
         }
     }
     expect_same_picture(raster, expected);
-    expect_changes_inside(Picture{}, raster, returned);
+    expect_version_moved_on_change(Picture{}, 0, raster);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,11 +101,12 @@ TEST_P(BoundaryFillCases, MatchesAPlainFloodFill) {
     Raster raster;
     c.draw(raster);
     const Picture before(raster);
-    const Rect returned = raster.boundary_fill(c.x, c.y, c.fill, c.border);
+    const std::uint64_t version_before = raster.version();
+    raster.boundary_fill(c.x, c.y, c.fill, c.border);
     Picture expected = before;
     reference_flood_fill(expected, c.x, c.y, c.fill, c.border);
     expect_same_picture(raster, expected);
-    expect_changes_inside(before, raster, returned);
+    expect_version_moved_on_change(before, version_before, raster);
 }
 
 void box_with_diagonal_wall(Raster& r) {
@@ -191,11 +192,118 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"SeedBelowTheRaster", bottom_row_box, 205, 481, 2, 15}),
     [](const testing::TestParamInfo<FillCase>& info) { return info.param.name; });
 
-TEST(Raster, FillSeededOutsideChangesNothingAndReturnsEmpty) {
+// draw_box_then_fill against draw_box and boundary_fill one after the other,
+// on the same picture; the map's own boxes take the one pass, the others
+// must come out the same all the same.
+struct BoxThenFillCase {
+    const char* name;
+    std::function<void(Raster&)> draw;
+    BoxSides box;
+    int x, y, fill, border;
+};
+
+class DrawBoxThenFillCases : public testing::TestWithParam<BoxThenFillCase> {};
+
+TEST_P(DrawBoxThenFillCases, IsDrawBoxThenBoundaryFill) {
+    const BoxThenFillCase& c = GetParam();
+    Raster raster, expected;
+    c.draw(raster);
+    c.draw(expected);
+    const std::uint64_t version_before = raster.version();
+    const Picture before(raster);
+    raster.draw_box_then_fill(c.box, c.x, c.y, c.fill, c.border);
+    expected.draw_box(c.box.x1, c.box.y1, c.box.x2, c.box.y2, c.box.colour);
+    expected.boundary_fill(c.x, c.y, c.fill, c.border);
+    expect_same_picture(raster, Picture(expected));
+    expect_version_moved_on_change(before, version_before, raster);
+}
+
+// The map's neighbourhood of a box: its left neighbour filled, the column
+// left of that drawn.
+void left_neighbour(Raster& r) {
+    r.draw_box(90, 100, 100, 110, 15);
+    r.boundary_fill(91, 101, 2, 15);
+}
+
+void dot_in_the_seed_row(Raster& r) {
+    left_neighbour(r);
+    set_pixel(r, 105, 101, 15);
+}
+
+void dot_in_a_lower_row(Raster& r) {
+    left_neighbour(r);
+    set_pixel(r, 105, 107, 15);
+}
+
+void wall_across_the_inside(Raster& r) {
+    horizontal(r, 105, 100, 110, 15);
+}
+
+void fill_coloured_dot_beside(Raster& r) {
+    set_pixel(r, 111, 104, 6);  // outside the box, in one of its words
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, DrawBoxThenFillCases,
+    testing::Values(
+        BoxThenFillCase{
+            "MapBoxTwoWordsWide", left_neighbour, {100, 100, 110, 110, 15}, 101, 101, 6, 15},
+        BoxThenFillCase{"MapBoxThreeWordsWide", nothing, {110, 100, 120, 110, 15}, 111, 101, 2, 15},
+        BoxThenFillCase{
+            "CornersGivenTheOtherWayRound", nothing, {120, 110, 110, 100, 15}, 111, 101, 2, 15},
+        BoxThenFillCase{
+            "BottomSideBelowTheRaster", nothing, {200, 470, 210, 480, 15}, 201, 471, 2, 15},
+        BoxThenFillCase{"TopSideAboveTheRaster", nothing, {200, -5, 210, 5, 15}, 201, 0, 2, 15},
+        BoxThenFillCase{"WhollyBelowTheRaster", nothing, {200, 480, 210, 490, 15}, 201, 481, 2, 15},
+        BoxThenFillCase{"LeftSideOffTheRaster", nothing, {-5, 100, 5, 110, 15}, 0, 101, 2, 15},
+        BoxThenFillCase{
+            "RightSideOffTheRaster", nothing, {635, 100, 645, 110, 15}, 636, 101, 2, 15},
+        BoxThenFillCase{"BorderPixelInTheSeedRow",
+                        dot_in_the_seed_row,
+                        {100, 100, 110, 110, 15},
+                        101,
+                        101,
+                        6,
+                        15},
+        BoxThenFillCase{"BorderPixelInALowerRow",
+                        dot_in_a_lower_row,
+                        {100, 100, 110, 110, 15},
+                        101,
+                        101,
+                        6,
+                        15},
+        BoxThenFillCase{"WallSplitsTheInside",
+                        wall_across_the_inside,
+                        {100, 100, 110, 110, 15},
+                        101,
+                        101,
+                        6,
+                        15},
+        BoxThenFillCase{"OtherPixelsInTheBoxsWords",
+                        fill_coloured_dot_beside,
+                        {100, 100, 110, 110, 15},
+                        101,
+                        101,
+                        6,
+                        15},
+        BoxThenFillCase{"SeedOnTheBox", nothing, {100, 100, 110, 110, 15}, 100, 105, 6, 15},
+        BoxThenFillCase{"SeedOutsideTheBox", nothing, {100, 100, 110, 110, 15}, 300, 300, 6, 15},
+        BoxThenFillCase{
+            "BorderNotTheBoxColour", nothing, {100, 100, 110, 110, 14}, 101, 101, 6, 15},
+        BoxThenFillCase{
+            "FillInTheBorderColour", left_neighbour, {100, 100, 110, 110, 15}, 101, 101, 15, 15},
+        BoxThenFillCase{
+            "ColoursModuloSixteen", nothing, {100, 100, 110, 110, -1}, 101, 101, 18, 31},
+        BoxThenFillCase{"WideBox", nothing, {100, 100, 160, 110, 15}, 101, 101, 6, 15},
+        BoxThenFillCase{"NarrowBox", nothing, {100, 100, 103, 110, 15}, 101, 101, 6, 15}),
+    [](const testing::TestParamInfo<BoxThenFillCase>& info) { return info.param.name; });
+
+TEST(Raster, FillSeededOutsideChangesNothingAndLeavesTheVersion) {
     for (const auto& [x, y] :
          std::vector<std::pair<int, int>>{{-1, 0}, {640, 0}, {0, 480}, {205, 481}}) {
         Raster raster;
-        EXPECT_TRUE(raster.boundary_fill(x, y, 2, 15).empty()) << x << "," << y;
+        raster.boundary_fill(x, y, 2, 15);
+        EXPECT_EQ(raster.version(), 0u) << x << "," << y;
         expect_same_picture(raster, Picture{});
     }
 }
@@ -203,8 +311,7 @@ TEST(Raster, FillSeededOutsideChangesNothingAndReturnsEmpty) {
 TEST(Raster, FillOfTheBottomBoxCoversRows471To479) {
     Raster raster;
     raster.draw_box(200, 470, 210, 480, 15);
-    const Rect returned = raster.boundary_fill(201, 471, 2, 15);
-    EXPECT_EQ(returned, (Rect{201, 471, 209, 479}));
+    raster.boundary_fill(201, 471, 2, 15);
     for (int y = 471; y <= 479; ++y) {
         for (int x = 201; x <= 209; ++x) ASSERT_EQ(raster.at(x, y), 2) << x << "," << y;
     }
@@ -212,8 +319,9 @@ TEST(Raster, FillOfTheBottomBoxCoversRows471To479) {
 
 TEST(Raster, FillRectIsClipped) {
     Raster raster;
-    EXPECT_EQ(raster.fill_rect({-10, -10, 5, 700}, 3), (Rect{0, 0, 5, 479}));
-    EXPECT_TRUE(raster.fill_rect({650, 0, 700, 10}, 3).empty());
+    raster.fill_rect({650, 0, 700, 10}, 3);
+    EXPECT_EQ(raster.version(), 0u) << "nothing to paint";
+    raster.fill_rect({-10, -10, 5, 700}, 3);
     Picture expected;
     for (int y = 0; y < SCREEN_HEIGHT; ++y) {
         for (int x = 0; x <= 5; ++x) expected.set(x, y, 3);
