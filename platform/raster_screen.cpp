@@ -28,19 +28,23 @@ void RasterScreen::clear_screen() {
 }
 
 void RasterScreen::draw_box(float x1, float y1, float x2, float y2, int colour) {
-    finish_drawing();
-    held_box_ = {round_to_int(x1), round_to_int(y1), round_to_int(x2), round_to_int(y2), colour};
-    holding_box_ = true;
+    const BoxSides box{round_to_int(x1), round_to_int(y1), round_to_int(x2), round_to_int(y2),
+                       colour};
+    if (!holding_box_) {
+        held_box_ = box;
+        holding_box_ = true;
+        return;
+    }
+    const BoxSides before = held_box_;
+    held_box_ = box;
+    raster_.draw_box(before.x1, before.y1, before.x2, before.y2, before.colour);
 }
 
 void RasterScreen::boundary_fill(float x, float y, int fill_colour, int border_colour) {
     const int px = round_to_int(x), py = round_to_int(y);
-    if (holding_box_) {
-        holding_box_ = false;
-        raster_.draw_box_then_fill(held_box_, px, py, fill_colour, border_colour);
-    } else {
-        raster_.boundary_fill(px, py, fill_colour, border_colour);
-    }
+    if (!holding_box_) return raster_.boundary_fill(px, py, fill_colour, border_colour);
+    holding_box_ = false;
+    raster_.draw_box_then_fill(held_box_, px, py, fill_colour, border_colour);
 }
 
 void RasterScreen::draw_held_box() {
