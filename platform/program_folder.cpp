@@ -1,36 +1,60 @@
+// The one file with calls of the operating system's own: the program file's
+// folder, and making it the working directory.
 #include "platform/program_folder.h"
 
-#include <filesystem>
-#include <system_error>
+#include <string>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+#else
+#include <limits.h>
+#include <stdlib.h>
+#include <unistd.h>
 #endif
-
-namespace fs = std::filesystem;
 
 namespace {
 
-fs::path program_file(const char* argv0) {
-    std::error_code error;
 #ifdef _WIN32
+using Path = std::wstring;
+constexpr const wchar_t* SEPARATORS = L"\\/";
+
+Path program_file(const char*) {
     wchar_t buffer[MAX_PATH];
     const DWORD length = GetModuleFileNameW(nullptr, buffer, MAX_PATH);
-    if (length > 0 && length < MAX_PATH) return fs::path(buffer, buffer + length);
-#else
-    fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (!error) return self;
-#endif
-    if (argv0 == nullptr) return {};
-    return fs::absolute(argv0, error);
+    return length > 0 && length < MAX_PATH ? Path(buffer, length) : Path();
 }
+
+void enter(const Path& folder) {
+    SetCurrentDirectoryW(folder.c_str());
+}
+#else
+using Path = std::string;
+constexpr const char* SEPARATORS = "/";
+
+Path program_file(const char* argv0) {
+    char buffer[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
+    if (length > 0 && static_cast<std::size_t>(length) < sizeof buffer) {
+        return Path(buffer, static_cast<std::size_t>(length));
+    }
+    if (argv0 == nullptr || realpath(argv0, buffer) == nullptr) return {};
+    return buffer;
+}
+
+void enter(const Path& folder) {
+    // A folder that cannot be entered leaves the working directory as it is.
+    [[maybe_unused]] const int ignored = chdir(folder.c_str());
+}
+#endif
 
 }  // namespace
 
 void enter_program_folder(const char* argv0) {
-    const fs::path folder = program_file(argv0).parent_path();
-    if (folder.empty()) return;
-    std::error_code ignored;
-    fs::current_path(folder, ignored);
+    const Path file = program_file(argv0);
+    const auto last = file.find_last_of(SEPARATORS);
+    if (last == Path::npos) return;
+    // A root folder ("/", "C:\\") keeps its separator.
+    const bool root = last == 0 || file[last - 1] == ':';
+    enter(file.substr(0, root ? last + 1 : last));
 }
