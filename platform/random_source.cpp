@@ -7,9 +7,3 @@ void RandomSource::seed_random(double t) {
     h ^= h >> 16;
     random_state_ = ((h & 0xFFFF) << 8) | (random_state_ & 0xFF);
 }
-
-float RandomSource::random_unit() {
-    const std::uint64_t next = std::uint64_t{random_state_} * 16598013u + 12820163u;
-    random_state_ = static_cast<std::uint32_t>(next) & STATE_MASK;
-    return static_cast<float>(random_state_) / 16777216.0f;
-}
