@@ -15,21 +15,19 @@ class CheckedArray {
     static constexpr std::size_t COUNT = N;
 
     float get(float index, RunTime& run_time) const {
-        const std::size_t slot = slot_of(index);
-        if (slot == BAD) {
-            run_time.raise_error(ERROR_SUBSCRIPT_OUT_OF_RANGE);
-            return entries_[0];
-        }
-        return entries_[slot];
+        std::size_t slot;
+        if (whole_slot(index, slot) || (slot = rounded_slot(index)) != BAD) return entries_[slot];
+        run_time.raise_error(ERROR_SUBSCRIPT_OUT_OF_RANGE);
+        return entries_[0];
     }
 
     void set(float index, float value, RunTime& run_time) {
-        const std::size_t slot = slot_of(index);
-        if (slot == BAD) {
-            run_time.raise_error(ERROR_SUBSCRIPT_OUT_OF_RANGE);
+        std::size_t slot;
+        if (whole_slot(index, slot) || (slot = rounded_slot(index)) != BAD) {
+            entries_[slot] = value;
             return;
         }
-        entries_[slot] = value;
+        run_time.raise_error(ERROR_SUBSCRIPT_OUT_OF_RANGE);
     }
 
     void zero() { entries_.fill(0.0f); }
@@ -39,12 +37,15 @@ class CheckedArray {
   private:
     static constexpr std::size_t BAD = N;
 
-    static std::size_t slot_of(float index) {
-        // Nearly every index is whole and in range.
-        if (index >= 1.0f && index <= static_cast<float>(N)) {
-            const auto whole = static_cast<int>(index);
-            if (static_cast<float>(whole) == index) return static_cast<std::size_t>(whole) - 1;
-        }
+    // Nearly every index is whole and in range, and needs no rounding.
+    static bool whole_slot(float index, std::size_t& slot) {
+        if (!(index >= 1.0f && index <= static_cast<float>(N))) return false;
+        const auto whole = static_cast<int>(index);
+        slot = static_cast<std::size_t>(whole) - 1;
+        return static_cast<float>(whole) == index;
+    }
+
+    static std::size_t rounded_slot(float index) {
         const double n = round_half_even(index);
         if (!(n >= 1.0 && n <= static_cast<double>(N))) return BAD;  // NaN too
         return static_cast<std::size_t>(n) - 1;

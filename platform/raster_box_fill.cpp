@@ -76,20 +76,20 @@ bool Raster::fill_in_one_pass(const BoxSides& sides, int x, int y, int fill, int
 
     // Outwards from the seed's row, so that every row painted is joined to it.
     paint(seed_row);
-    Word* line = seed_row;
+    Word* top = seed_row;
     for (int above = y - std::max(box.y0 + 1, 0); above > 0; --above) {
-        if (!alike(line -= WORDS_PER_ROW)) return false;
-        paint(line);
+        if (!alike(top -= WORDS_PER_ROW)) return false;
+        paint(top);
     }
-    line = seed_row;
+    Word* bottom = seed_row;
     for (int below = std::min(box.y1 - 1, SCREEN_HEIGHT - 1) - y; below > 0; --below) {
-        if (!alike(line += WORDS_PER_ROW)) return false;
-        paint(line);
+        if (!alike(bottom += WORDS_PER_ROW)) return false;
+        paint(bottom);
     }
-    // The top and bottom sides, where they are on the raster.
-    for (const int side_row : {box.y0, box.y1}) {
-        if (side_row < 0 || side_row >= SCREEN_HEIGHT) continue;
-        Word* const side_line = row(side_row) + first;
+    // The top and bottom sides, next to those rows where the raster has them.
+    for (Word* const side_line : {box.y0 >= 0 ? top - WORDS_PER_ROW : nullptr,
+                                  box.y1 < SCREEN_HEIGHT ? bottom + WORDS_PER_ROW : nullptr}) {
+        if (side_line == nullptr) continue;
         each_word<WORDS>([&](int i) { merge(side_line[i], across[i], c); });
     }
     announce();
