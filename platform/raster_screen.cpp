@@ -35,6 +35,7 @@ void RasterScreen::draw_box(float x1, float y1, float x2, float y2, int colour) 
         holding_box_ = true;
         return;
     }
+    // One box is held at a time: the one before is drawn now.
     const BoxSides before = held_box_;
     held_box_ = box;
     raster_.draw_box(before.x1, before.y1, before.x2, before.y2, before.colour);
