@@ -65,11 +65,6 @@ struct WordSpan {
         if (first == last) head &= tail;
     }
 
-    // The span's bytes of word w, first <= w <= last.
-    std::uint64_t mask(int w) const {
-        return w == first ? head : w == last ? tail : ~std::uint64_t{0};
-    }
-
     // Sets the span's pixels of `line` to those of `colour`.
     void paint(std::atomic<std::uint64_t>* line, std::uint64_t colour) const {
         merge(line[first], head, colour);

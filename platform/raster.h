@@ -7,8 +7,6 @@
 
 #include "platform/pixel_words.h"
 
-class OpenPixels;
-
 inline constexpr int SCREEN_WIDTH = 640;
 inline constexpr int SCREEN_HEIGHT = 480;
 
@@ -28,7 +26,6 @@ struct Rect {
                 std::min(y1, other.y1)};
     }
     bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
-    bool operator==(const Rect&) const = default;
 };
 
 inline constexpr Rect FULL_SCREEN{0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1};
@@ -94,12 +91,10 @@ class Raster {
         version_.store(version_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
     }
 
-    // The scanline fill behind boundary_fill (raster_fill.cpp).
-    void fill_any_region(const OpenPixels& open, int x, int y, std::uint8_t fill);
     // draw_box_then_fill in one pass over a box WORDS words wide
     // (raster_box_fill.cpp); false where it finds that it cannot be.
     template <int WORDS>
-    bool fill_in_one_pass(const BoxSides& sides, int x, int y, int fill, int border);
+    bool fill_in_one_pass(const Rect& box, int colour, int x, int y, int fill, int border);
 
     std::vector<std::atomic<std::uint64_t>> words_;
     std::atomic<std::uint64_t> version_{0};
@@ -117,10 +112,11 @@ inline std::uint64_t colour_word(int colour) {
 }
 
 inline void Raster::draw_box_then_fill(const BoxSides& box, int x, int y, int fill, int border) {
+    const Rect r = box.rect();
     // Every box of the map is two or three words wide.
-    const int span = word_of(std::max(box.x1, box.x2)) - word_of(std::min(box.x1, box.x2));
-    if (span == 1 ? fill_in_one_pass<2>(box, x, y, fill, border)
-                  : span == 2 && fill_in_one_pass<3>(box, x, y, fill, border)) {
+    const int span = word_of(r.x1) - word_of(r.x0);
+    if (span == 1 ? fill_in_one_pass<2>(r, box.colour, x, y, fill, border)
+                  : span == 2 && fill_in_one_pass<3>(r, box.colour, x, y, fill, border)) {
         return;
     }
     // Any rows the one pass painted are joined to the seed, as the fill

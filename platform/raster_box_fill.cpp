@@ -34,12 +34,11 @@ void each_word(F&& f) {
 }  // namespace
 
 template <int WORDS>
-bool Raster::fill_in_one_pass(const BoxSides& sides, int x, int y, int fill, int border) {
-    const Rect box = sides.rect();
+bool Raster::fill_in_one_pass(const Rect& box, int box_colour, int x, int y, int fill, int border) {
     const std::uint8_t colour = palette_index(border);
     // Rows painted in the border colour would stop the boundary_fill that
     // follows when the one pass is given up half way.
-    if (palette_index(sides.colour) != colour || palette_index(fill) == colour || box.x0 < 0 ||
+    if (palette_index(box_colour) != colour || palette_index(fill) == colour || box.x0 < 0 ||
         box.x1 >= SCREEN_WIDTH || x <= box.x0 || x >= box.x1 || y <= box.y0 || y >= box.y1 ||
         y < 0 || y >= SCREEN_HEIGHT) {
         return false;
@@ -96,5 +95,5 @@ bool Raster::fill_in_one_pass(const BoxSides& sides, int x, int y, int fill, int
     return true;
 }
 
-template bool Raster::fill_in_one_pass<2>(const BoxSides&, int, int, int, int);
-template bool Raster::fill_in_one_pass<3>(const BoxSides&, int, int, int, int);
+template bool Raster::fill_in_one_pass<2>(const Rect&, int, int, int, int, int);
+template bool Raster::fill_in_one_pass<3>(const Rect&, int, int, int, int, int);

@@ -2,7 +2,8 @@
 // get a marker (bit 4, above the palette range) so that it can tell where it
 // has been even where the fill colour was there before; the markers are
 // dropped at the end. Rows are scanned eight pixels at a time.
-#include "platform/open_pixels.h"
+#include <algorithm>
+
 #include "platform/raster.h"
 
 namespace {
@@ -13,18 +14,64 @@ using Line = const Word*;
 constexpr std::uint64_t PALETTE_BITS = EVERY_BYTE * 0x0F;
 constexpr std::uint8_t MARK_BIT = 0x10;
 
+// Finds the pixels a fill may enter: neither the border colour nor marked.
+class OpenPixels {
+  public:
+    explicit OpenPixels(std::uint64_t border) : border_(border) {}
+
+    // The top bit of every open pixel of the word.
+    std::uint64_t in(const Word& word) const {
+        const std::uint64_t pixels = read_word(word);
+        // The marker bit, shifted up to the top of its byte, closes a pixel.
+        return differing_bytes(pixels, border_) & ~(pixels << 3);
+    }
+
+    // The last x of the open run through open pixel x.
+    int run_end(Line line, int x) const {
+        int w = word_of(x);
+        std::uint64_t closed = ~in(line[w]) & TOP_BITS & bytes_from(byte_of(x));
+        while (closed == 0) {
+            if (++w == Raster::WORDS_PER_ROW) return SCREEN_WIDTH - 1;
+            closed = ~in(line[w]) & TOP_BITS;
+        }
+        return w * PIXELS_PER_WORD + first_marked(closed) - 1;
+    }
+
+    // The first x of the open run through open pixel x.
+    int run_start(Line line, int x) const {
+        int w = word_of(x);
+        std::uint64_t closed = ~in(line[w]) & TOP_BITS & bytes_up_to(byte_of(x));
+        while (closed == 0) {
+            if (--w < 0) return 0;
+            closed = ~in(line[w]) & TOP_BITS;
+        }
+        return w * PIXELS_PER_WORD + last_marked(closed) + 1;
+    }
+
+    // The first open x in x..last, or last + 1.
+    int next_open(Line line, int x, int last) const {
+        if (x > last) return last + 1;
+        int w = word_of(x);
+        std::uint64_t open = in(line[w]) & bytes_from(byte_of(x));
+        while (open == 0) {
+            if (++w > word_of(last)) return last + 1;
+            open = in(line[w]);
+        }
+        return std::min(w * PIXELS_PER_WORD + first_marked(open), last + 1);
+    }
+
+  private:
+    std::uint64_t border_;
+};
+
 }  // namespace
 
 void Raster::boundary_fill(int x, int y, int fill, int border) {
     if (!FULL_SCREEN.contains(x, y)) return;
     const std::uint8_t border_index = palette_index(border);
     if (at(x, y) == border_index) return;
-    fill_any_region(OpenPixels(EVERY_BYTE * border_index), x, y, palette_index(fill));
-    announce();
-}
-
-void Raster::fill_any_region(const OpenPixels& open, int x, int y, std::uint8_t fill) {
-    const std::uint64_t mark = EVERY_BYTE * (fill | MARK_BIT);
+    const OpenPixels open(EVERY_BYTE * border_index);
+    const std::uint64_t mark = EVERY_BYTE * (palette_index(fill) | MARK_BIT);
     Rect touched;
     auto paint_run = [&](int r, int x0, int x1) {
         WordSpan(x0, x1).paint(row(r), mark);
@@ -62,4 +109,5 @@ void Raster::fill_any_region(const OpenPixels& open, int x, int y, std::uint8_t 
             words[w].store(read_word(words[w]) & PALETTE_BITS, std::memory_order_relaxed);
         }
     }
+    announce();
 }
