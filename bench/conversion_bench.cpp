@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "bench/bench_map.h"
-#include "platform/frame_pixels.h"
+#include "window/surface_pixels.h"
+
+namespace mapgen {
 
 namespace {
 
@@ -17,7 +19,7 @@ void BM_FrameToPixels(benchmark::State& state) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT);
     auto* top_left = reinterpret_cast<std::uint8_t*>(pixels.data());
     for (auto _ : state) {
-        frame_to_pixels(map->raster(), colours, top_left, SCREEN_WIDTH * 4);
+        write_surface_pixels(map->raster(), colours, top_left, SCREEN_WIDTH * 4);
         benchmark::DoNotOptimize(pixels.data());
         benchmark::ClobberMemory();
     }
@@ -25,3 +27,5 @@ void BM_FrameToPixels(benchmark::State& state) {
 BENCHMARK(BM_FrameToPixels);
 
 }  // namespace
+
+}  // namespace mapgen

@@ -7,6 +7,7 @@
 #include "bench/bench_map.h"
 
 int main(int argc, char* argv[]) {
+    using namespace mapgen;
     const int cycles = argc > 1 ? std::atoi(argv[1]) : 10;
     auto map = std::make_unique<BenchMap>(BENCH_RANDOM_STATE);
     for (int i = 0; i < cycles; ++i) map->program.map_cycle();

@@ -5,6 +5,8 @@
 
 #include "bench/bench_map.h"
 
+namespace mapgen {
+
 namespace {
 
 void BM_MapCycle(benchmark::State& state) {
@@ -37,3 +39,5 @@ void BM_DrawMap(benchmark::State& state) {
 BENCHMARK(BM_DrawMap);
 
 }  // namespace
+
+}  // namespace mapgen

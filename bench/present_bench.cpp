@@ -7,9 +7,11 @@
 #include <memory>
 
 #include "bench/bench_map.h"
-#include "platform/display_pause.h"
-#include "platform/palette.h"
-#include "platform/sdl_display.h"
+#include "interfaces/palette.h"
+#include "raster/display_pause.h"
+#include "sdl/sdl_display.h"
+
+namespace mapgen {
 
 namespace {
 
@@ -48,3 +50,5 @@ void BM_PresentUnchanged(benchmark::State& state) {
 BENCHMARK(BM_PresentUnchanged);
 
 }  // namespace
+
+}  // namespace mapgen

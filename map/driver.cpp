@@ -1,6 +1,8 @@
+#include "interfaces/run_time.h"
+#include "interfaces/screen.h"
 #include "map/map_program.h"
-#include "platform/run_time.h"
-#include "platform/screen.h"
+
+namespace mapgen {
 
 void MapProgram::run_program() {
     run_time_.seed_random(run_time_.seconds_since_midnight());
@@ -41,3 +43,5 @@ void MapProgram::reset_state() {
     state_.draw_counter = 0;
     run_time_.between_steps();
 }
+
+}  // namespace mapgen

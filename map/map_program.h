@@ -2,7 +2,9 @@
 
 #include <cstddef>
 
-#include "platform/checked_array.h"
+#include "map/checked_array.h"
+
+namespace mapgen {
 
 class RunTime;
 class Screen;
@@ -18,7 +20,7 @@ struct BandEdges {
 
 inline constexpr int BAND_COUNT = 4;
 
-struct BandSpec {
+struct BandBounds {
     float band_start;
     float band_limit;
 };
@@ -47,7 +49,7 @@ class MapProgram {
     void map_cycle();
     void reset_state();
     void generate_map();
-    void generate_band(const BandSpec& band, BandEdges& edges);
+    void generate_band(const BandBounds& band, BandEdges& edges);
     void draw_map();
 
     const ProgramState& state() const { return state_; }
@@ -63,3 +65,5 @@ class MapProgram {
     RunTime& run_time_;
     ProgramState state_;
 };
+
+}  // namespace mapgen

@@ -1,8 +1,10 @@
+#include "interfaces/palette.h"
+#include "interfaces/rounding.h"
+#include "interfaces/run_time.h"
+#include "interfaces/screen.h"
 #include "map/map_program.h"
-#include "platform/palette.h"
-#include "platform/rounding.h"
-#include "platform/run_time.h"
-#include "platform/screen.h"
+
+namespace mapgen {
 
 namespace {
 
@@ -32,3 +34,5 @@ void MapProgram::draw_map() {
         }
     }
 }
+
+}  // namespace mapgen

@@ -1,15 +1,17 @@
 #include <cmath>
 
+#include "interfaces/palette.h"
+#include "interfaces/run_time.h"
 #include "map/map_program.h"
-#include "platform/palette.h"
-#include "platform/run_time.h"
+
+namespace mapgen {
 
 namespace {
 
 constexpr float ROW_STRIDE = 48;
 constexpr float ROW_SPAN = 49;
 
-constexpr BandSpec BANDS[BAND_COUNT] = {
+constexpr BandBounds BANDS[BAND_COUNT] = {
     {1, 600},
     {500, 1200},
     {1100, 1800},
@@ -38,7 +40,7 @@ void MapProgram::generate_map() {
     }
 }
 
-void MapProgram::generate_band(const BandSpec& band, BandEdges& edges) {
+void MapProgram::generate_band(const BandBounds& band, BandEdges& edges) {
     ProgramState& s = state_;
     edges.left_edge = draw_below(48);
     run_time_.between_steps();
@@ -87,3 +89,5 @@ void MapProgram::generate_band(const BandSpec& band, BandEdges& edges) {
         run_time_.between_steps();
     } while (s.row_start <= band.band_limit);
 }
+
+}  // namespace mapgen

@@ -4,6 +4,8 @@
 #include <string>
 #include <system_error>
 
+namespace mapgen {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -41,3 +43,5 @@ void write_whole_file(const fs::path& target, std::span<const std::uint8_t> byte
                           error.message());
     }
 }
+
+}  // namespace mapgen

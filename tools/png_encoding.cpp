@@ -6,8 +6,10 @@
 #include <csetjmp>
 #include <stdexcept>
 
-#include "platform/palette.h"
-#include "platform/raster.h"
+#include "interfaces/palette.h"
+#include "raster/raster.h"
+
+namespace mapgen {
 
 namespace {
 
@@ -63,3 +65,5 @@ std::vector<std::uint8_t> encode_indexed_png(const Raster& raster) {
     if (!encoded) throw std::runtime_error("libpng could not encode the picture");
     return bytes;
 }
+
+}  // namespace mapgen

@@ -8,6 +8,8 @@
 
 #include "tools/time_of_day.h"
 
+namespace mapgen {
+
 namespace {
 
 constexpr std::array<std::string_view, 5> VALUED = {"--time", "--state", "--count", "--first",
@@ -146,3 +148,5 @@ Exit status: 0 when done, 2 for a bad argument or an output that cannot be
 written, with one line on standard error.
 )";
 }
+
+}  // namespace mapgen

@@ -8,6 +8,8 @@
 
 #include "tools/run_start.h"
 
+namespace mapgen {
+
 inline constexpr int MAX_COUNT = 1000;
 inline constexpr int MAX_FIRST = 10000;
 
@@ -33,3 +35,5 @@ using ParsedArgs = std::variant<RenderOptions, HelpRequested, ArgumentError>;
 ParsedArgs parse_render_args(std::span<const std::string_view> args);
 
 std::string_view render_usage();
+
+}  // namespace mapgen

@@ -3,11 +3,13 @@
 #include <ostream>
 #include <vector>
 
-#include "map/headless_map.h"
+#include "headless/headless_map.h"
 #include "tools/file_output.h"
 #include "tools/picture_names.h"
 #include "tools/png_encoding.h"
 #include "tools/render_options.h"
+
+namespace mapgen {
 
 namespace fs = std::filesystem;
 
@@ -57,3 +59,5 @@ void render_pictures(const RenderOptions& options, std::ostream& cells_out) {
         }
     }
 }
+
+}  // namespace mapgen

@@ -2,6 +2,8 @@
 
 #include <iosfwd>
 
+namespace mapgen {
+
 struct RenderOptions;
 
 // Runs the map program's cycles up to the last picture asked for and puts
@@ -9,3 +11,5 @@ struct RenderOptions;
 // cells_out. Throws OutputError, before any picture is written, when the
 // folder cannot be had or a picture is already there without --force.
 void render_pictures(const RenderOptions& options, std::ostream& cells_out);
+
+}  // namespace mapgen

@@ -1,7 +1,9 @@
 #include "tools/run_start.h"
 
-#include "map/headless_map.h"
-#include "platform/day_clock.h"
+#include "headless/headless_map.h"
+#include "runtime/day_clock.h"
+
+namespace mapgen {
 
 namespace {
 
@@ -23,3 +25,5 @@ std::uint32_t start_random_state(const RunStart& start) {
 std::uint32_t state_number(std::uint32_t random_state) {
     return random_state >> STATE_SHIFT;
 }
+
+}  // namespace mapgen

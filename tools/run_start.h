@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <variant>
 
+namespace mapgen {
+
 // A run named by the time of day it read its clock at start-up.
 struct StartTime {
     std::int64_t ms_of_day;
@@ -23,3 +25,5 @@ std::uint32_t start_random_state(const RunStart& start);
 
 // The 0..65535 that --state takes for the same run.
 std::uint32_t state_number(std::uint32_t random_state);
+
+}  // namespace mapgen

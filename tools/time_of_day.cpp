@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace mapgen {
+
 namespace {
 
 // Reads min_digits to max_digits decimal digits at pos, moving pos past them.
@@ -47,3 +49,5 @@ std::variant<std::int64_t, std::string> parse_time_of_day(std::string_view text)
     for (std::size_t d = fraction_digits; d < 3; ++d) fraction *= 10;
     return ((std::int64_t{hours} * 60 + minutes) * 60 + seconds) * 1000 + fraction;
 }
+
+}  // namespace mapgen

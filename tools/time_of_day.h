@@ -5,6 +5,10 @@
 #include <string_view>
 #include <variant>
 
+namespace mapgen {
+
 // Milliseconds since midnight from "HH:MM:SS" or "HH:MM:SS.mmm" (one to
 // three digits of the second), or why the text is not such a time.
 std::variant<std::int64_t, std::string> parse_time_of_day(std::string_view text);
+
+}  // namespace mapgen

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace mapgen {
+
 // FNV-1a over 64-bit words (bytes for the tail). Byte order is that of the
 // machine, which is the same for the builds being compared.
 class Digest {
@@ -34,3 +36,5 @@ class Digest {
 
     std::uint64_t hash_ = 0xcbf29ce484222325u;
 };
+
+}  // namespace mapgen

@@ -8,10 +8,11 @@
 #include <random>
 #include <vector>
 
-#include "map/headless_map.h"
-#include "platform/day_clock.h"
+#include "headless/headless_map.h"
+#include "runtime/day_clock.h"
 #include "tests/determinism/digest.h"
 
+namespace mapgen {
 namespace {
 
 constexpr int STATE_COUNT = 10'000;
@@ -51,8 +52,10 @@ void print_clock() {
 }
 
 }  // namespace
+}  // namespace mapgen
 
 int main() {
+    using namespace mapgen;
     print_pictures();
     print_clock();
     return 0;

@@ -10,6 +10,8 @@
 #include "temporary_folder.h"
 #include "tool_process.h"
 
+namespace mapgen {
+
 namespace {
 
 // "{dir}" stands for a fresh output folder, which holds one file, "blocker".
@@ -75,3 +77,5 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, BadInputTest, testing::ValuesIn(BAD_INPUT
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
+
+}  // namespace mapgen

@@ -10,6 +10,8 @@
 #include "tool_process.h"
 #include "tools/picture_names.h"
 
+namespace mapgen {
+
 namespace {
 
 class ExistingPicture : public testing::Test {
@@ -51,3 +53,5 @@ TEST_F(ExistingPicture, IsReplacedWithForce) {
 }
 
 }  // namespace
+
+}  // namespace mapgen

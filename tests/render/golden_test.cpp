@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "headless/headless_map.h"
 #include "joined_words.h"
-#include "map/headless_map.h"
-#include "platform/day_clock.h"
 #include "png_decoding.h"
+#include "runtime/day_clock.h"
 #include "temporary_folder.h"
 #include "tool_process.h"
+
+namespace mapgen {
 
 namespace {
 
@@ -107,3 +109,5 @@ TEST_P(Golden, CellsAreTheProgramsCellMaps) {
 INSTANTIATE_TEST_SUITE_P(FixedRuns, Golden, testing::ValuesIn(RUNS));
 
 }  // namespace
+
+}  // namespace mapgen

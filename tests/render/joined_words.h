@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace mapgen {
+
 // The words with a space between, to name the cases of a table in reports.
 template <typename Words>
 std::string joined_words(const Words& words) {
@@ -12,3 +14,5 @@ std::string joined_words(const Words& words) {
     }
     return text;
 }
+
+}  // namespace mapgen

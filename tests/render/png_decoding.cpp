@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+namespace mapgen {
+
 namespace {
 
 // libpng errors longjmp back here; nothing in here needs a destructor.
@@ -46,3 +48,5 @@ DecodedPng decode_png(const std::filesystem::path& path) {
     if (!read) throw std::runtime_error("libpng cannot read " + path.string());
     return decoded;
 }
+
+}  // namespace mapgen

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/palette.h"
+#include "interfaces/palette.h"
+
+namespace mapgen {
 
 // A PNG file as stored, with no conversion: header fields, the palette and
 // one byte a pixel (the palette index, for 8-bit indexed files).
@@ -19,3 +21,5 @@ struct DecodedPng {
 
 // Throws std::runtime_error when libpng cannot read the file.
 DecodedPng decode_png(const std::filesystem::path& file);
+
+}  // namespace mapgen

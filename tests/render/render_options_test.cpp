@@ -8,6 +8,8 @@
 
 #include "joined_words.h"
 
+namespace mapgen {
+
 namespace {
 
 struct Accepted {
@@ -83,3 +85,5 @@ TEST(ParseState, PicksTheRandomStateStraight) {
 }
 
 }  // namespace
+
+}  // namespace mapgen

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace mapgen {
+
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "render-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -22,3 +24,5 @@ std::set<std::string> TemporaryFolder::names() const {
     }
     return names;
 }
+
+}  // namespace mapgen

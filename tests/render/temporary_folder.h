@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+namespace mapgen {
+
 // A fresh, empty folder under the system's temporary one, removed with all
 // it holds at the end of the test.
 class TemporaryFolder {
@@ -20,3 +22,5 @@ class TemporaryFolder {
   private:
     std::filesystem::path path_;
 };
+
+}  // namespace mapgen

@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/day_clock.h"
-#include "platform/random_source.h"
+#include "runtime/day_clock.h"
+#include "runtime/random_source.h"
 #include "tool_process.h"
 #include "tools/render_options.h"
+
+namespace mapgen {
 
 namespace {
 
@@ -97,3 +99,5 @@ TEST_P(SameTick, GivesTheSamePicturesAndNoOtherTimeDoes) {
 INSTANTIATE_TEST_SUITE_P(Ticks, SameTick, testing::ValuesIn(TIME_PAIRS));
 
 }  // namespace
+
+}  // namespace mapgen

@@ -10,6 +10,8 @@
 
 extern char** environ;
 
+namespace mapgen {
+
 namespace {
 
 std::string read_all(std::FILE* file) {
@@ -65,3 +67,5 @@ ToolRun run_render_tool(const std::vector<std::string>& args) {
     run.err = read_all(err);
     return run;
 }
+
+}  // namespace mapgen

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace mapgen {
+
 struct ToolRun {
     int status = -1;  // the exit status, or -1 when it did not exit
     std::string out;
@@ -12,3 +14,5 @@ struct ToolRun {
 // Runs the built mapgen-render with these arguments, with no display in its
 // environment, and waits for it.
 ToolRun run_render_tool(const std::vector<std::string>& args);
+
+}  // namespace mapgen

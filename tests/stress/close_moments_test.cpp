@@ -8,6 +8,8 @@
 
 #include "tests/stress/stress_fixture.h"
 
+namespace mapgen {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -94,3 +96,5 @@ INSTANTIATE_TEST_SUITE_P(Moments, CloseMomentTest, ::testing::ValuesIn(close_mom
                          moment_name);
 
 }  // namespace
+
+}  // namespace mapgen

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace mapgen {
+
 namespace {
 
 // mapgen's window sits at +192+144 without a window manager.
@@ -37,3 +39,5 @@ void FocusWindow::take_focus() {
     XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
     XSync(display_, False);
 }
+
+}  // namespace mapgen

@@ -4,6 +4,8 @@
 
 #include "tests/window/x_client.h"
 
+namespace mapgen {
+
 // A small window of the test's own, clear of mapgen's, that takes the input
 // focus the way a click on another program would.
 class FocusWindow {
@@ -21,3 +23,5 @@ class FocusWindow {
     _XDisplay* display_ = nullptr;
     WindowId window_ = 0;
 };
+
+}  // namespace mapgen

@@ -4,6 +4,8 @@
 #include "tests/stress/focus_window.h"
 #include "tests/stress/stress_fixture.h"
 
+namespace mapgen {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -55,3 +57,5 @@ TEST_F(StressTest, HeldKeyRepeatsAtTheRepeatRateUntilTheFocusGoes) {
 }
 
 }  // namespace
+
+}  // namespace mapgen

@@ -2,6 +2,8 @@
 
 #include "tests/stress/stress_fixture.h"
 
+namespace mapgen {
+
 namespace {
 
 constexpr int PRESS_COUNT = 2000;
@@ -30,3 +32,5 @@ TEST_F(StressTest, KeyStormLeavesAWholePictureOfTheSequenceAndEndsCleanly) {
 }
 
 }  // namespace
+
+}  // namespace mapgen

@@ -4,6 +4,8 @@
 
 #include "tests/stress/stress_fixture.h"
 
+namespace mapgen {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -47,3 +49,5 @@ TEST_F(StressTest, ThousandCyclesKeepTheMemoryOfTheFirstTen) {
 }
 
 }  // namespace
+
+}  // namespace mapgen

@@ -4,8 +4,10 @@
 #include <string>
 #include <thread>
 
-#include "map/headless_map.h"
+#include "headless/headless_map.h"
 #include "tests/window/picture_match.h"
+
+namespace mapgen {
 
 namespace {
 
@@ -89,3 +91,5 @@ long StressTest::resident_kib() {
     ADD_FAILURE() << "no VmRSS for mapgen";
     return 0;
 }
+
+}  // namespace mapgen

@@ -8,6 +8,8 @@
 
 #include "tests/window/mapgen_window.h"
 
+namespace mapgen {
+
 // mapgen's window for runs too long to keep every picture: the run's
 // sequence is followed by the random state its shown picture started from.
 class StressTest : public ::testing::Test {
@@ -38,3 +40,5 @@ class StressTest : public ::testing::Test {
     std::uint32_t shown_state_ = 0;
     Clock::time_point settled_since_;
 };
+
+}  // namespace mapgen

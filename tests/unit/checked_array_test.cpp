@@ -3,9 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "interfaces/run_time_errors.h"
 #include "map/map_program.h"
-#include "platform/run_time_errors.h"
 #include "tests/unit/scripted_run_time.h"
+
+namespace mapgen {
 
 namespace {
 
@@ -74,3 +76,5 @@ TEST(CheckedArray, ZeroKeepsEveryEntryAndClearsIt) {
 }
 
 }  // namespace
+
+}  // namespace mapgen

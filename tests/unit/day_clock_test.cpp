@@ -1,9 +1,11 @@
-#include "platform/day_clock.h"
+#include "runtime/day_clock.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+
+namespace mapgen {
 
 namespace {
 
@@ -66,3 +68,5 @@ TEST(DayClock, SecondsAtFollowsTheRuleAcrossTheDay) {
 }
 
 }  // namespace
+
+}  // namespace mapgen

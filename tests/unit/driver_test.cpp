@@ -9,6 +9,8 @@
 #include "tests/unit/same_cells.h"
 #include "tests/unit/scripted_run_time.h"
 
+namespace mapgen {
+
 namespace {
 
 struct StopRun {};
@@ -189,3 +191,5 @@ TEST(Driver, CheckQuitThatReturnsLetsTheCycleGoOn) {
 }
 
 }  // namespace
+
+}  // namespace mapgen

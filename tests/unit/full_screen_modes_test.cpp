@@ -1,8 +1,10 @@
-#include "platform/full_screen_modes.h"
+#include "window/full_screen_modes.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+namespace mapgen {
 
 namespace {
 
@@ -65,3 +67,5 @@ TEST(FullScreenModes, AltEnterCyclesWindowThenEachModeThenWindow) {
 }
 
 }  // namespace
+
+}  // namespace mapgen

@@ -1,16 +1,20 @@
-#include "map/headless_map.h"
+#include "headless/headless_map.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
+#include "interfaces/run_time_errors.h"
 #include "map/map_program.h"
-#include "platform/day_clock.h"
-#include "platform/random_source.h"
+#include "runtime/day_clock.h"
+#include "runtime/random_source.h"
 #include "tests/unit/raster_pictures.h"
 #include "tests/unit/recording_screen.h"
 #include "tests/unit/same_cells.h"
 #include "tests/unit/scripted_run_time.h"
+
+namespace mapgen {
 
 namespace {
 
@@ -41,6 +45,25 @@ TEST(HeadlessMap, KeepsTheCellsItShowedAndTheirPicture) {
     }
 }
 
+TEST(HeadlessMap, ARunTimeErrorStopsTheCycleAtTheNextStep) {
+    HeadlessMap map(327680);
+    map.draw_next();
+    for (int time = 0; time < 2; ++time) {
+        // A hand-made counter: draw_map reads cell 2601, past the end, at its last box.
+        map.program_state().draw_counter = 200;
+        try {
+            map.draw_next();
+            FAIL() << "the error went unreported, time " << time;
+        } catch (const RunTimeError& error) {
+            EXPECT_EQ(error.code(), ERROR_SUBSCRIPT_OUT_OF_RANGE);
+            EXPECT_GT(error.line(), 0);
+            EXPECT_NE(std::string(error.what()).find("Subscript out of range"), std::string::npos);
+        }
+        // Thrown at the step after the bad read: the wait for a key never came.
+        EXPECT_EQ(map.program_state().draw_counter, 2601);
+    }
+}
+
 TEST(HeadlessMap, RandomStateAtMatchesTheRunningProgramsSeed) {
     for (const std::int64_t ms : {0, 1000, 45'296'789, 86'399'973}) {
         const double t = DayClock::seconds_at(ms);
@@ -66,3 +89,5 @@ TEST(HeadlessMap, RandomStateAtMatchesTheRunningProgramsSeed) {
 }
 
 }  // namespace
+
+}  // namespace mapgen

@@ -1,6 +1,8 @@
-#include "platform/key_actions.h"
+#include "window/key_actions.h"
 
 #include <gtest/gtest.h>
+
+namespace mapgen {
 
 namespace {
 
@@ -11,9 +13,9 @@ struct KeyCase {
 };
 
 constexpr KeyActions SUSPEND{.suspend = true};
-constexpr KeyActions PLAIN{.resume = true};
-constexpr KeyActions QUIT{.resume = true, .quit = true};
-constexpr KeyActions FULL_SCREEN{.resume = true, .toggle_full_screen = true};
+constexpr KeyActions PLAIN{};
+constexpr KeyActions QUIT{.quit = true};
+constexpr KeyActions FULL_SCREEN{.toggle_full_screen = true};
 
 class KeyActionCases : public testing::TestWithParam<KeyCase> {};
 
@@ -21,7 +23,6 @@ TEST_P(KeyActionCases, DecideWhatThePressDoes) {
     const KeyCase& c = GetParam();
     const KeyActions got = key_actions(c.press);
     EXPECT_EQ(got.suspend, c.actions.suspend);
-    EXPECT_EQ(got.resume, c.actions.resume);
     EXPECT_EQ(got.quit, c.actions.quit);
     EXPECT_EQ(got.toggle_full_screen, c.actions.toggle_full_screen);
 }
@@ -48,3 +49,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
 }  // namespace
+
+}  // namespace mapgen

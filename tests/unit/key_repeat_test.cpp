@@ -1,9 +1,11 @@
-#include "platform/key_repeat.h"
+#include "window/key_repeat.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
+
+namespace mapgen {
 
 namespace {
 
@@ -103,3 +105,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RepeatCase>& info) { return info.param.name; });
 
 }  // namespace
+
+}  // namespace mapgen

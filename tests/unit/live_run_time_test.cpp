@@ -1,4 +1,4 @@
-#include "platform/live_run_time.h"
+#include "runtime/live_run_time.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/run_time_errors.h"
-#include "platform/timer.h"
-#include "platform/yes_no_dialog.h"
+#include "interfaces/run_time_errors.h"
+#include "runtime/timer.h"
+#include "runtime/yes_no_dialog.h"
+#include "tests/unit/recording_screen.h"
+
+namespace mapgen {
 
 namespace {
 
@@ -49,7 +52,8 @@ class LiveRunTimeTest : public testing::Test {
     SharedFlags flags;
     FakeTimer timer;
     FakeDialog dialog;
-    LiveRunTime run_time{flags, DayClock(0, 0), timer, dialog};
+    RecordingScreen screen;
+    LiveRunTime run_time{flags, DayClock(0, 0), timer, dialog, screen};
 };
 
 TEST_F(LiveRunTimeTest, CheckQuitClearsEventPendingAndReturns) {
@@ -70,9 +74,8 @@ TEST_F(LiveRunTimeTest, CheckQuitHoldsWhileSuspendedInTenMillisecondSleeps) {
     EXPECT_FALSE(is_set(flags.quit_requested));
 }
 
-TEST_F(LiveRunTimeTest, TellsBeforeEveryWaitAndOnlyThen) {
-    int told = 0;
-    run_time.before_waiting = [&] { ++told; };
+TEST_F(LiveRunTimeTest, FinishesTheDrawingBeforeEveryWaitAndOnlyThen) {
+    const int& told = screen.finished;
     set_flag(flags.event_pending);
     run_time.check_quit(1);
     EXPECT_EQ(told, 0) << "a check that does not wait";
@@ -199,7 +202,8 @@ TEST(LiveRunTime, SecondsSinceMidnightReadsTheTimersCounter) {
     FakeTimer timer;
     FakeDialog dialog;
     timer.ticks = 4'000'000'000u;
-    LiveRunTime run_time(flags, DayClock(4'000'000'000u, 3600), timer, dialog);
+    RecordingScreen screen;
+    LiveRunTime run_time(flags, DayClock(4'000'000'000u, 3600), timer, dialog, screen);
     EXPECT_EQ(run_time.seconds_since_midnight(), DayClock::seconds_at(3'600'000));
     timer.sleep_ms(1500);
     EXPECT_EQ(run_time.seconds_since_midnight(), DayClock::seconds_at(3'601'500));
@@ -212,10 +216,13 @@ TEST(LiveRunTime, RandomServicesUseItsRandomSource) {
     SharedFlags flags;
     FakeTimer timer;
     FakeDialog dialog;
-    LiveRunTime run_time(flags, DayClock(0, 0), timer, dialog);
+    RecordingScreen screen;
+    LiveRunTime run_time(flags, DayClock(0, 0), timer, dialog, screen);
     run_time.seed_random(0.0);
     EXPECT_EQ(run_time.random_unit(), 12820163 / 16777216.0f);
-    EXPECT_EQ(run_time.random().random_state(), 12820163u);
+    EXPECT_EQ(run_time.random_unit(), 6000250 / 16777216.0f);
 }
 
 }  // namespace
+
+}  // namespace mapgen

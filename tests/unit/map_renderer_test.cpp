@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "map/map_program.h"
-#include "platform/raster_screen.h"
+#include "raster/raster_screen.h"
 #include "tests/unit/raster_pictures.h"
 #include "tests/unit/recording_screen.h"
 #include "tests/unit/scripted_run_time.h"
+
+namespace mapgen {
 
 namespace {
 
@@ -114,3 +116,5 @@ TEST(MapRenderer, FillColourIsTheCellRoundedHalvesToEven) {
 }
 
 }  // namespace
+
+}  // namespace mapgen

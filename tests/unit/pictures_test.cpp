@@ -1,10 +1,12 @@
-#include "platform/pictures.h"
+#include "window/pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "platform/palette.h"
+#include "interfaces/palette.h"
+
+namespace mapgen {
 
 namespace {
 
@@ -85,3 +87,5 @@ TEST(Icon, UsesThePaletteAndAWhiteGrid) {
 }
 
 }  // namespace
+
+}  // namespace mapgen

@@ -1,10 +1,12 @@
-#include "platform/random_source.h"
+#include "runtime/random_source.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "platform/day_clock.h"
+#include "runtime/day_clock.h"
+
+namespace mapgen {
 
 namespace {
 
@@ -80,3 +82,5 @@ TEST(RandomSource, SeedsFromTheClocksValue) {
 }
 
 }  // namespace
+
+}  // namespace mapgen

@@ -5,6 +5,8 @@
 #include <deque>
 #include <utility>
 
+namespace mapgen {
+
 Picture::Picture(const Raster& raster) : pixels_(raster.pixels()) {}
 
 void expect_same_picture(const Raster& raster, const Picture& expected) {
@@ -69,3 +71,5 @@ void horizontal(Raster& raster, int y, int x0, int x1, int colour) {
 void vertical(Raster& raster, int x, int y0, int y1, int colour) {
     raster.fill_rect({x, y0, x, y1}, colour);
 }
+
+}  // namespace mapgen

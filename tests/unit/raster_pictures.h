@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/raster.h"
+#include "raster/raster.h"
+
+namespace mapgen {
 
 // A plain copy of a raster's pixels, for building expected pictures and
 // comparing them with what the code under test drew.
@@ -39,3 +41,5 @@ void reference_flood_fill(Picture& picture, int x, int y, int fill, int border);
 void set_pixel(Raster& raster, int x, int y, int colour);
 void horizontal(Raster& raster, int y, int x0, int x1, int colour);
 void vertical(Raster& raster, int x, int y0, int y1, int colour);
+
+}  // namespace mapgen

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/raster.h"
+#include "raster/raster.h"
 #include "tests/unit/raster_pictures.h"
+
+namespace mapgen {
 
 namespace {
 
@@ -137,3 +139,5 @@ TEST_P(RandomOperations, MatchAPlainPictureAfterEveryOperation) {
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomOperations, testing::Values(1u, 20261222u, 7u, 99u));
 
 }  // namespace
+
+}  // namespace mapgen

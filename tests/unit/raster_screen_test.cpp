@@ -1,4 +1,4 @@
-#include "platform/raster_screen.h"
+#include "raster/raster_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/display_pause.h"
+#include "raster/display_pause.h"
 #include "tests/unit/raster_pictures.h"
+
+namespace mapgen {
 
 namespace {
 
@@ -104,6 +106,7 @@ TEST(RasterScreen, DrawsWhatTheRasterDraws) {
         void boundary_fill(float x, float y, int f, int b) override {
             r.boundary_fill(static_cast<int>(x), static_cast<int>(y), f, b);
         }
+        void finish_drawing() override {}
     } direct(expected);
     draw_mixture(direct, 7);
     screen.finish_drawing();
@@ -168,7 +171,7 @@ class AnsweringDisplay {
     explicit AnsweringDisplay(DisplayPause& pause)
         : thread_([this, &pause] {
               while (!stop_.load(std::memory_order_relaxed)) {
-                  pause.pause_requested();
+                  pause.stand_still_if_asked();
                   std::this_thread::sleep_for(std::chrono::milliseconds(1));
               }
           }) {}
@@ -211,6 +214,9 @@ TEST(RasterScreen, DisplaySeesEveryOperation) {
         void boundary_fill(float x, float y, int f, int b) override {
             after([&](Screen& on) { on.boundary_fill(x, y, f, b); });
         }
+        void finish_drawing() override {
+            after([](Screen& on) { on.finish_drawing(); });
+        }
         void after(const std::function<void(Screen&)>& operation) {
             const Picture before(screen.raster());
             operation(screen);
@@ -239,7 +245,7 @@ TEST(RasterScreen, DisplaySeesEveryOperation) {
 TEST(RasterScreen, OpenScreenWaitsForTheDisplayToPause) {
     DisplayPause pause;
     RasterScreen screen(&pause);
-    EXPECT_FALSE(pause.pause_requested());
+    EXPECT_FALSE(pause.stand_still_if_asked());
     const std::uint32_t before = screen.raster().version();
 
     std::atomic<bool> opened{false};
@@ -255,15 +261,17 @@ TEST(RasterScreen, OpenScreenWaitsForTheDisplayToPause) {
     // The display answers and stands still.
     bool paused = false;
     for (int tries = 0; tries < 5000 && !paused; ++tries) {
-        paused = pause.pause_requested();
+        paused = pause.stand_still_if_asked();
         if (!paused) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(paused);
     program.join();
     EXPECT_TRUE(opened.load(std::memory_order_relaxed));
     EXPECT_GT(screen.raster().version(), before);
-    EXPECT_FALSE(pause.pause_requested());  // and may draw again
+    EXPECT_FALSE(pause.stand_still_if_asked());  // and may draw again
     expect_display_reads(screen.raster(), Picture{});
 }
 
 }  // namespace
+
+}  // namespace mapgen

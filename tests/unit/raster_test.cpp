@@ -1,4 +1,4 @@
-#include "platform/raster.h"
+#include "raster/raster.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "tests/unit/raster_pictures.h"
+
+namespace mapgen {
 
 namespace {
 
@@ -330,3 +332,5 @@ TEST(Raster, FillRectIsClipped) {
 }
 
 }  // namespace
+
+}  // namespace mapgen

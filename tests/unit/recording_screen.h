@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen.h"
+#include "interfaces/screen.h"
+
+namespace mapgen {
 
 struct ScreenCall {
     enum Kind { OPEN, CLEAR, BOX, FILL } kind;
@@ -25,6 +27,7 @@ class RecordingScreen final : public Screen {
     void boundary_fill(float x, float y, int fill_colour, int border_colour) override {
         keep({ScreenCall::FILL, x, y, 0, 0, fill_colour, border_colour}, "boundary_fill");
     }
+    void finish_drawing() override { ++finished; }
 
     std::size_t count(ScreenCall::Kind kind) const {
         std::size_t n = 0;
@@ -33,6 +36,7 @@ class RecordingScreen final : public Screen {
     }
 
     std::vector<ScreenCall> calls;
+    int finished = 0;
     std::function<void(const ScreenCall&)> after_call;
     std::vector<std::string>* calls_named = nullptr;
 
@@ -43,3 +47,5 @@ class RecordingScreen final : public Screen {
         if (after_call) after_call(call);
     }
 };
+
+}  // namespace mapgen

@@ -2,6 +2,8 @@
 
 #include "map/map_program.h"
 
+namespace mapgen {
+
 // Every one of the 2600 entries alike.
 inline bool same_cells(const CellMap& a, const CellMap& b) {
     for (int n = 1; n <= static_cast<int>(CELL_COUNT); ++n) {
@@ -9,3 +11,5 @@ inline bool same_cells(const CellMap& a, const CellMap& b) {
     }
     return true;
 }
+
+}  // namespace mapgen

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/random_source.h"
-#include "platform/run_time.h"
+#include "interfaces/run_time.h"
+#include "runtime/random_source.h"
+
+namespace mapgen {
 
 // Run-time services for driving the map program by hand. random_unit plays
 // `script` first and then continues from `random`; every call is counted or
@@ -71,3 +73,5 @@ class ScriptedRunTime final : public RunTime {
 inline float unit_for(int value, int n) {
     return (static_cast<float>(value) + 0.5f) / n;
 }
+
+}  // namespace mapgen

@@ -8,6 +8,8 @@
 #include "tests/unit/recording_screen.h"
 #include "tests/unit/scripted_run_time.h"
 
+namespace mapgen {
+
 namespace {
 
 // B blue, G green, Y yellow, N brown: the generator's four colour codes.
@@ -317,7 +319,7 @@ TEST(TerrainGenerator, BandsRunInOrderAndTheLaterBandWinsTheOverlap) {
         banded.run_time.random.set_random_state(state);
         whole.program.generate_map();
 
-        const BandSpec bands[] = {{1, 600}, {500, 1200}, {1100, 1800}, {1700, 2400}};
+        const BandBounds bands[] = {{1, 600}, {500, 1200}, {1100, 1800}, {1700, 2400}};
         const int last_cell_set[] = {625, 1220, 1820, 2420};
         std::vector<CellMap> after;
         for (int b = 0; b < 4; ++b) {
@@ -400,3 +402,5 @@ INSTANTIATE_TEST_SUITE_P(Pinned, GoldenMaps,
                                          GoldenCase{0xABCDEF, 43176976u, 289}));
 
 }  // namespace
+
+}  // namespace mapgen

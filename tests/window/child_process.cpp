@@ -13,6 +13,8 @@
 
 extern char** environ;
 
+namespace mapgen {
+
 namespace {
 
 constexpr auto POLL_INTERVAL = std::chrono::milliseconds(1);
@@ -167,3 +169,5 @@ void ChildProcess::drain_stderr() {
         }
     }
 }
+
+}  // namespace mapgen

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace mapgen {
+
 // One child process of a test. It dies with the test process and is killed
 // when this object goes, so a failing test leaves nothing running.
 class ChildProcess {
@@ -61,3 +63,5 @@ class ChildProcess {
     int stderr_fd_ = -1;
     std::string stderr_text_;
 };
+
+}  // namespace mapgen

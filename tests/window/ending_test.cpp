@@ -8,6 +8,8 @@
 
 #include "tests/window/window_fixture.h"
 
+namespace mapgen {
+
 using namespace std::chrono_literals;
 
 struct Ending {
@@ -54,3 +56,5 @@ INSTANTIATE_TEST_SUITE_P(
                       Ending{"CloseWindowWhileHeld", true,
                              [](MapgenWindow& w) { w.x().request_close(w.window()); }}),
     [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+}  // namespace mapgen

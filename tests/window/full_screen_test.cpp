@@ -6,6 +6,8 @@
 #include "tests/window/picture_match.h"
 #include "tests/window/window_fixture.h"
 
+namespace mapgen {
+
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
@@ -65,3 +67,5 @@ TEST_F(FullScreenTest, AltEnterSwitchesToFullScreenAndBackWithExactPictures) {
     ASSERT_TRUE(becomes_full_screen(false));
     EXPECT_TRUE(shows_within(next_expected()));
 }
+
+}  // namespace mapgen

@@ -5,6 +5,8 @@
 
 #include "tests/window/window_fixture.h"
 
+namespace mapgen {
+
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
@@ -34,3 +36,5 @@ TEST_F(WindowTest, HeldLetterRepeatsAfterHalfASecondUntilReleased) {
     EXPECT_LE(*repeats, most) << "held " << held.count() << " ms";
     EXPECT_TRUE(keeps_showing(expected(), 700ms)) << "repeated after the release";
 }
+
+}  // namespace mapgen

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace mapgen {
+
 ChildProcess start_mapgen(const ChildProcess::Environment& environment) {
     return ChildProcess(ChildProcess::Options{
         .argv = {MAPGEN_PATH},
@@ -31,3 +33,5 @@ WindowId MapgenWindow::find_window_again() {
     window_ = *found;
     return window_;
 }
+
+}  // namespace mapgen

@@ -9,6 +9,8 @@
 #include "tests/window/x_client.h"
 #include "tests/window/xvfb_server.h"
 
+namespace mapgen {
+
 // The mapgen built with the tests, started with the test's environment
 // changed by `environment` and its standard error captured.
 ChildProcess start_mapgen(const ChildProcess::Environment& environment);
@@ -41,3 +43,5 @@ class MapgenWindow {
     std::optional<XClient> client_;
     WindowId window_ = 0;
 };
+
+}  // namespace mapgen

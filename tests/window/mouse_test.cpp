@@ -4,6 +4,8 @@
 
 #include "tests/window/window_fixture.h"
 
+namespace mapgen {
+
 using namespace std::chrono_literals;
 
 TEST_F(WindowTest, PointerMotionAndClicksLeaveThePictureAlone) {
@@ -16,3 +18,5 @@ TEST_F(WindowTest, PointerMotionAndClicksLeaveThePictureAlone) {
     window_->x().tap({"a"});
     EXPECT_TRUE(shows_within(next_expected())) << "keys stopped working after the clicks";
 }
+
+}  // namespace mapgen

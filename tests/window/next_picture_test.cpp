@@ -4,6 +4,8 @@
 
 #include "tests/window/window_fixture.h"
 
+namespace mapgen {
+
 using namespace std::chrono_literals;
 
 // The window shows the run's pictures pixel for pixel. A key alone,
@@ -22,3 +24,5 @@ TEST_P(NextPictureTest, TappedKeyShowsExactlyTheNextPictureOfTheSequence) {
 INSTANTIATE_TEST_SUITE_P(Keys, NextPictureTest,
                          ::testing::Values("space", "a", "Shift_L", "Control_R", "Caps_Lock"),
                          key_name);
+
+}  // namespace mapgen

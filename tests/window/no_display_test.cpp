@@ -9,6 +9,8 @@
 
 #include "tests/window/mapgen_window.h"
 
+namespace mapgen {
+
 using namespace std::chrono_literals;
 
 struct MissingDisplay {
@@ -56,3 +58,5 @@ INSTANTIATE_TEST_SUITE_P(Displays, NoDisplayTest,
                          [](const ::testing::TestParamInfo<MissingDisplay>& info) {
                              return std::string(info.param.name);
                          });
+
+}  // namespace mapgen

@@ -6,6 +6,8 @@
 
 #include "tests/window/window_fixture.h"
 
+namespace mapgen {
+
 using namespace std::chrono_literals;
 
 struct Chord {
@@ -45,3 +47,5 @@ INSTANTIATE_TEST_SUITE_P(Chords, PauseTest,
                          [](const ::testing::TestParamInfo<Chord>& info) {
                              return std::string(info.param.name);
                          });
+
+}  // namespace mapgen

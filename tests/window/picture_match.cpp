@@ -2,12 +2,14 @@
 
 #include <array>
 
-#include "map/headless_map.h"
+#include "headless/headless_map.h"
+#include "headless/headless_run_time.h"
+#include "interfaces/palette.h"
 #include "map/map_program.h"
-#include "platform/headless_run_time.h"
-#include "platform/palette.h"
-#include "platform/random_source.h"
-#include "platform/raster_screen.h"
+#include "raster/raster_screen.h"
+#include "runtime/random_source.h"
+
+namespace mapgen {
 
 namespace {
 
@@ -105,12 +107,12 @@ std::optional<std::uint32_t> first_picture_state(const RgbImage& shot) {
     }
 
     // Generating alone is cheap; only a state whose cells match is drawn.
-    HeadlessRunTime run_time;
     RasterScreen screen;
+    HeadlessRunTime run_time(screen);
     MapProgram program(screen, run_time);
     for (std::uint32_t seed = 0; seed < SEEDED_STATES; ++seed) {
         const std::uint32_t state = seed << SEED_SHIFT | UNSEEDED_BITS;
-        run_time.random().set_random_state(state);
+        run_time.set_random_state(state);
         program.generate_map();
         bool same = true;
         for (const VisibleCell& cell : cells) {
@@ -127,3 +129,5 @@ std::optional<std::uint32_t> first_picture_state(const RgbImage& shot) {
     }
     return std::nullopt;
 }
+
+}  // namespace mapgen

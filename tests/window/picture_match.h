@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/raster.h"
+#include "raster/raster.h"
 #include "tests/window/rgb_image.h"
+
+namespace mapgen {
 
 // A raster's pixels as Raster::pixels() copies them, row-major.
 using RasterPixels = std::vector<std::uint8_t>;
@@ -33,3 +35,5 @@ bool all_boxes_filled(const RgbImage& shot);
 // The random state a run starts its first picture from, found by trying all
 // 65,536 states the time of day can seed: nothing if no state draws `shot`.
 std::optional<std::uint32_t> first_picture_state(const RgbImage& shot);
+
+}  // namespace mapgen

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace mapgen {
+
 struct RgbPixel {
     std::uint8_t r = 0, g = 0, b = 0;
     bool operator==(const RgbPixel&) const = default;
@@ -20,3 +22,5 @@ struct RgbImage {
                       static_cast<std::size_t>(x)];
     }
 };
+
+}  // namespace mapgen

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <set>
 
-#include "map/headless_map.h"
-#include "platform/day_clock.h"
+#include "headless/headless_map.h"
+#include "runtime/day_clock.h"
 #include "tests/window/window_fixture.h"
+
+namespace mapgen {
 
 namespace {
 
@@ -40,3 +42,5 @@ TEST_F(WindowTest, FirstPictureIsSeededFromTheTimeOfDayAtStart) {
         << "state " << first_random_state() << " is none of the " << seeded.size()
         << " seeded between " << before << " and " << after << " ms of the day";
 }
+
+}  // namespace mapgen

@@ -4,6 +4,8 @@
 
 #include "tests/window/picture_match.h"
 
+namespace mapgen {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -83,3 +85,5 @@ std::optional<int> WindowTest::pictures_until_shown(int most) {
     }
     return std::nullopt;
 }
+
+}  // namespace mapgen

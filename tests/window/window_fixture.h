@@ -9,9 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "map/headless_map.h"
+#include "headless/headless_map.h"
 #include "tests/window/mapgen_window.h"
 #include "tests/window/picture_match.h"
+
+namespace mapgen {
 
 // mapgen's window, and the same run's pictures drawn without a window to
 // compare it with.
@@ -69,3 +71,5 @@ class WindowTest : public ::testing::Test {
 inline std::string key_name(const ::testing::TestParamInfo<const char*>& info) {
     return info.param;
 }
+
+}  // namespace mapgen

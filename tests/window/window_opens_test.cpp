@@ -2,8 +2,10 @@
 
 #include <optional>
 
-#include "platform/raster.h"
+#include "raster/raster.h"
 #include "tests/window/mapgen_window.h"
+
+namespace mapgen {
 
 TEST(WindowOpens, CaptionedUntitledAt640x480WithFixedSizeAndIcon) {
     MapgenWindow mapgen;
@@ -14,3 +16,5 @@ TEST(WindowOpens, CaptionedUntitledAt640x480WithFixedSizeAndIcon) {
     EXPECT_EQ(x.fixed_size(mapgen.window()), std::optional(raster));
     EXPECT_EQ(x.icon_size(mapgen.window()), (XClient::Size{32, 32}));
 }
+
+}  // namespace mapgen

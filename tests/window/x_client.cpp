@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+namespace mapgen {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -227,3 +229,5 @@ void XClient::request_close(WindowId window) {
     XSendEvent(display_, window, False, NoEventMask, &event);
     XSync(display_, False);
 }
+
+}  // namespace mapgen

@@ -11,6 +11,8 @@
 
 struct _XDisplay;
 
+namespace mapgen {
+
 // An X window's id; Xlib's own header stays out of files that include this,
 // because its `Screen` clashes with the map program's.
 using WindowId = unsigned long;
@@ -76,3 +78,5 @@ class XClient {
 
     _XDisplay* display_ = nullptr;
 };
+
+}  // namespace mapgen

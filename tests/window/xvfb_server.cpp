@@ -11,6 +11,8 @@
 
 #include "tests/window/x_client.h"
 
+namespace mapgen {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -88,3 +90,5 @@ std::string display_without_server() {
         }
     }
 }
+
+}  // namespace mapgen

@@ -5,6 +5,8 @@
 
 #include "tests/window/child_process.h"
 
+namespace mapgen {
+
 // A private Xvfb, 1024x768x24, on a display number it picks itself, so tests
 // running side by side never share a server. Stopped when destroyed.
 class XvfbServer {
@@ -31,3 +33,5 @@ class XvfbServer {
 
 // A display name where no server listens.
 std::string display_without_server();
+
+}  // namespace mapgen

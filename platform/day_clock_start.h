@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/day_clock.h"
-
-class Timer;
-
-// Waits, up to a second, for the calendar clock's second to change, and
-// pairs that moment's time of day with the timer's counter.
-DayClock start_day_clock(Timer& timer);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+namespace mapgen {
+
+// Time of day in ticks of 1/18.2 s, from a millisecond counter and the
+// calendar time read once, at the moment its second changed.
+class DayClock {
+  public:
+    static constexpr std::int64_t MS_PER_DAY = 86'400'000;
+
+    DayClock(std::uint32_t start_counter_ms, int start_seconds_of_day)
+        : start_counter_ms_(start_counter_ms), start_seconds_of_day_(start_seconds_of_day) {}
+
+    // Seconds since midnight on the 18.2 Hz grid, rounded to single precision.
+    double seconds_since_midnight(std::uint32_t counter_ms) const;
+
+    // The same for a given millisecond of the day, 0 to MS_PER_DAY - 1.
+    static double seconds_at(std::int64_t ms_of_day);
+
+  private:
+    std::uint32_t start_counter_ms_;
+    int start_seconds_of_day_;
+};
+
+}  // namespace mapgen

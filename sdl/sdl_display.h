@@ -1,0 +1,53 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "window/full_screen_modes.h"
+#include "window/surface_pixels.h"
+
+namespace mapgen {
+
+class DisplayPause;
+class Raster;
+
+// The window: shows the raster one pixel per pixel, in a window or
+// centred on a full screen.
+class SdlDisplay {
+  public:
+    SdlDisplay();
+    ~SdlDisplay();
+    SdlDisplay(const SdlDisplay&) = delete;
+    SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+    // Caption, icon and pointer; before the window opens.
+    void dress_window();
+    // Opens the window on the first call; then shows the raster if it
+    // changed. False once there is no window to show it in, for the reason
+    // that window_failure() then gives.
+    bool present_screen(DisplayPause& pause, const Raster& raster);
+    const std::string& window_failure() const { return window_failure_; }
+    // Alt+Enter: taken at the next presentation.
+    void request_display_step() { step_requested_ = true; }
+    void hide_pointer();
+
+  private:
+    bool set_mode(int step);
+    void show(const Raster& raster);
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Cursor* pointer_ = nullptr;
+    MappedPalette mapped_palette_{};
+    std::vector<VideoMode> full_screen_modes_;
+    bool modes_known_ = false;
+    int step_ = 0;  // 0 the window, k the k-th full-screen mode
+    bool step_requested_ = false;
+    bool shown_once_ = false;
+    std::uint64_t shown_version_ = 0;
+    std::string window_failure_;
+};
+
+}  // namespace mapgen

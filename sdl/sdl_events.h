@@ -1,0 +1,29 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "window/key_repeat.h"
+
+namespace mapgen {
+
+class SdlDisplay;
+struct SharedFlags;
+
+// Turns the window's events into the shared flags and display requests.
+class SdlEvents {
+  public:
+    SdlEvents(SharedFlags& flags, SdlDisplay& display) : flags_(flags), display_(display) {}
+
+    // Takes every pending event, then gives a key repeat if one is due.
+    void take_pending();
+
+  private:
+    void key_down(const SDL_keysym& key);
+    void ask_to_end();
+
+    SharedFlags& flags_;
+    SdlDisplay& display_;
+    KeyRepeat repeat_;
+};
+
+}  // namespace mapgen

@@ -1,0 +1,151 @@
+// Start-up and the display thread: owns SDL and the window, starts the
+// program thread, and ends the process when asked.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "map/map_program.h"
+#include "raster/display_pause.h"
+#include "raster/raster_screen.h"
+#include "runtime/day_clock_start.h"
+#include "runtime/live_run_time.h"
+#include "runtime/shared_flags.h"
+#include "sdl/sdl_display.h"
+#include "sdl/sdl_events.h"
+#include "system/display_named.h"
+#include "system/program_folder.h"
+#include "system/system_calendar.h"
+#include "system/system_timer.h"
+#include "system/system_yes_no_dialog.h"
+
+namespace mapgen {
+namespace {
+
+constexpr int STARTUP_FAILED = 100;
+
+// Only where the user has not chosen otherwise: SDL's software path (the
+// OpenGL one runs a software rasteriser for a 16-colour picture) and exact
+// pixels when full screen is stretched. putenv keeps the strings.
+void prefer_plain_video() {
+    static char settings[][40] = {
+        "SDL_RENDER_DRIVER=software",
+        "SDL_FRAMEBUFFER_ACCELERATION=0",
+        "SDL12COMPAT_SCALE_METHOD=nearest",
+    };
+    for (char* setting : settings) {
+        const std::string name(setting, std::strchr(setting, '='));
+        if (SDL_getenv(name.c_str()) == nullptr) SDL_putenv(setting);
+    }
+}
+
+// SDL falls back to an invisible driver when no display can be reached;
+// that is a failure unless the user asked for it.
+const char* missing_display() {
+    char name[32] = "";
+    if (SDL_VideoDriverName(name, sizeof name) == nullptr) return "no video driver";
+    const bool invisible = std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
+    if (invisible && SDL_getenv("SDL_VIDEODRIVER") == nullptr) return "no display available";
+    return nullptr;
+}
+
+[[noreturn]] void fail_start(const char* what, const char* why) {
+    std::fprintf(stderr, "%s%s\n", what, why);
+    std::exit(STARTUP_FAILED);
+}
+
+struct ProgramThread {
+    MapProgram& program;
+    SharedFlags& flags;
+};
+
+int run_program_thread(void* data) {
+    auto* thread = static_cast<ProgramThread*>(data);
+    try {
+        thread->program.run_program();
+    } catch (const ProgramEnded&) {
+    }
+    set_flag(thread->flags.program_finished);
+    return 0;
+}
+
+// Lets the program thread finish what it is doing, then closes everything
+// and exits with `status`, after `message` if there is one.
+[[noreturn]] void end_display(SharedFlags& flags, DisplayPause& pause, SDL_Thread* thread,
+                              SdlDisplay& display, int status, const std::string& message) {
+    set_flag(flags.quit_requested);
+    set_flag(flags.event_pending);
+    while (!is_set(flags.program_finished)) {
+        // A program thread opening its screen waits for this answer.
+        pause.stand_still_if_asked();
+        SDL_Delay(LiveRunTime::END_POLL_MS);
+    }
+    SDL_WaitThread(thread, nullptr);
+    display.hide_pointer();
+    SDL_Quit();
+    if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+    std::exit(status);
+}
+
+[[noreturn]] void display_loop(SharedFlags& flags, DisplayPause& pause, const Raster& raster,
+                               SDL_Thread* thread, SdlDisplay& display) {
+    SdlEvents events(flags, display);
+    for (bool present_pass = true;; present_pass = !present_pass) {
+        SDL_Delay(15);
+        SDL_Delay(1);
+        if (is_set(flags.quit_requested)) end_display(flags, pause, thread, display, 0, {});
+        if (!present_pass) {
+            events.take_pending();
+        } else if (!display.present_screen(pause, raster)) {
+            end_display(flags, pause, thread, display, STARTUP_FAILED,
+                        "Unable to open the window: " + display.window_failure());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mapgen
+
+int main(int argc, char* argv[]) {
+    using namespace mapgen;
+    enter_program_folder(argc > 0 ? argv[0] : nullptr);
+
+    if (!display_may_be_reachable()) fail_start("Unable to init SDL: ", "no display available");
+    prefer_plain_video();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail_start("Unable to init SDL: ", SDL_GetError());
+    if (const char* why = missing_display()) {
+        SDL_Quit();
+        fail_start("Unable to init SDL: ", why);
+    }
+
+    static SystemTimer timer;
+    static SystemCalendar calendar;
+    const DayClock clock = start_day_clock(timer, calendar);
+
+    // Repeats are made by SdlEvents, which knows which key is still held.
+    SDL_EnableKeyRepeat(0, 0);
+    SDL_EnableUNICODE(1);
+
+    SdlDisplay display;
+    display.dress_window();
+
+    static SharedFlags flags;
+    static DisplayPause pause;
+    static SystemYesNoDialog dialog;
+    static RasterScreen screen(&pause);
+    static LiveRunTime run_time(flags, clock, timer, dialog, screen);
+    static MapProgram program(screen, run_time);
+    static ProgramThread program_thread{program, flags};
+
+    SDL_Thread* thread = SDL_CreateThread(run_program_thread, &program_thread);
+    if (thread == nullptr) {
+        // Exits with the start-up failure status: a program that never ran
+        // must not report success.
+        std::fprintf(stderr, "Unable to create thread: %s\n", SDL_GetError());
+        SDL_Quit();
+        return STARTUP_FAILED;
+    }
+    display_loop(flags, pause, screen.raster(), thread, display);
+}

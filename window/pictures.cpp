@@ -1,0 +1,94 @@
+#include "window/pictures.h"
+
+#include <string_view>
+
+#include "interfaces/palette.h"
+
+namespace mapgen {
+
+namespace {
+
+// A little map in the program's own colours: one letter per 4x4 box.
+constexpr std::string_view ICON_MAP[] = {
+    "BBBBBBBB",  //
+    "BBGGGBBB",  //
+    "BGGNGGBB",  //
+    "BGNYNGGB",  //
+    "BBGGNGGB",  //
+    "BBBGGGBB",  //
+    "BBBBGBBB",  //
+    "BBBBBBBB",  //
+};
+constexpr int ICON_BOX = PICTURE_SIZE / 8;
+
+std::uint8_t icon_colour(char letter) {
+    switch (letter) {
+        case 'G':
+            return COLOR_GREEN;
+        case 'N':
+            return COLOR_BROWN;
+        case 'Y':
+            return COLOR_YELLOW;
+        default:
+            return COLOR_BLUE;
+    }
+}
+
+// X black, . white, anything else transparent; rows shorter than 32 are
+// padded with transparency. The tip is the hot spot.
+constexpr std::string_view ARROW[] = {
+    "X",
+    "XX",
+    "X.X",
+    "X..X",
+    "X...X",
+    "X....X",
+    "X.....X",
+    "X......X",
+    "X.......X",
+    "X........X",
+    "X.........X",
+    "X..........X",
+    "X...........X",
+    "X.......XXXXXX",
+    "X...X...X",
+    "X..XX...X",
+    "X.X  X...X",
+    "XX   X...X",
+    "X     X...X",
+    "      X...X",
+    "       X...X",
+    "       X...X",
+    "        XXX",
+};
+
+}  // namespace
+
+std::array<std::uint8_t, PICTURE_SIZE * PICTURE_SIZE> icon_pixels() {
+    std::array<std::uint8_t, PICTURE_SIZE * PICTURE_SIZE> pixels{};
+    for (int y = 0; y < PICTURE_SIZE; ++y) {
+        for (int x = 0; x < PICTURE_SIZE; ++x) {
+            const bool outline = x % ICON_BOX == 0 || y % ICON_BOX == 0;
+            pixels[y * PICTURE_SIZE + x] =
+                outline ? COLOR_WHITE : icon_colour(ICON_MAP[y / ICON_BOX][x / ICON_BOX]);
+        }
+    }
+    return pixels;
+}
+
+PointerImage arrow_pointer() {
+    PointerImage image;
+    int y = 0;
+    for (std::string_view line : ARROW) {
+        for (int x = 0; x < static_cast<int>(line.size()); ++x) {
+            const int byte = (y * PICTURE_SIZE + x) / 8;
+            const auto bit = static_cast<std::uint8_t>(0x80 >> (x % 8));
+            if (line[x] == 'X' || line[x] == '.') image.mask[byte] |= bit;
+            if (line[x] == 'X') image.data[byte] |= bit;
+        }
+        ++y;
+    }
+    return image;
+}
+
+}  // namespace mapgen

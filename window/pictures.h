@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace mapgen {
+
+inline constexpr int PICTURE_SIZE = 32;
+
+// The window icon: palette indices, row-major.
+std::array<std::uint8_t, PICTURE_SIZE * PICTURE_SIZE> icon_pixels();
+
+// A 32x32 two-colour pointer in the bit layout SDL_CreateCursor takes: most
+// significant bit first; data 1 is black, mask 0 is transparent.
+struct PointerImage {
+    std::array<std::uint8_t, PICTURE_SIZE * PICTURE_SIZE / 8> data{};
+    std::array<std::uint8_t, PICTURE_SIZE * PICTURE_SIZE / 8> mask{};
+    int hot_x = 0;
+    int hot_y = 0;
+};
+
+PointerImage arrow_pointer();
+
+}  // namespace mapgen
