@@ -66,6 +66,11 @@ TEST_F(FullScreenTest, AltEnterSwitchesToFullScreenAndBackWithExactPictures) {
     window_->x().key_up("Alt_L");
     ASSERT_TRUE(becomes_full_screen(false));
     EXPECT_TRUE(shows_within(next_expected()));
+
+    // Full screen held the pointer; back in the window it must go free.
+    for (const XClient::Point corner : {XClient::Point{3, 3}, XClient::Point{1020, 764}}) {
+        EXPECT_EQ(window_->x().move_pointer(corner.x, corner.y), corner);
+    }
 }
 
 }  // namespace mapgen

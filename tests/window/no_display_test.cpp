@@ -16,6 +16,7 @@ using namespace std::chrono_literals;
 struct MissingDisplay {
     const char* name;
     bool names_a_display;  // one where no server listens
+    bool runtime_folder;   // as a desktop session has, and ssh does not
 };
 
 void PrintTo(const MissingDisplay& missing, std::ostream* out) {
@@ -23,7 +24,8 @@ void PrintTo(const MissingDisplay& missing, std::ostream* out) {
 }
 
 // A desktop session's private run-time folder. Without one, SDL's Wayland
-// probe has libwayland print a complaint of its own.
+// probe has libwayland print a complaint of its own, so with no display
+// named the program must fail before SDL probes.
 class NoDisplayTest : public ::testing::TestWithParam<MissingDisplay> {
   protected:
     void SetUp() override {
@@ -43,7 +45,8 @@ TEST_P(NoDisplayTest, SaysUnableToInitSdlAndExits100) {
           GetParam().names_a_display ? std::optional(display_without_server()) : std::nullopt},
          {"SDL_VIDEODRIVER", std::nullopt},
          {"WAYLAND_DISPLAY", std::nullopt},
-         {"XDG_RUNTIME_DIR", runtime_folder_.string()}});
+         {"XDG_RUNTIME_DIR",
+          GetParam().runtime_folder ? std::optional(runtime_folder_.string()) : std::nullopt}});
     const std::optional<ChildProcess::Exit> exit = program.wait_for_exit(5s);
     ASSERT_TRUE(exit) << "still running after 5 s";
     EXPECT_TRUE(exit->exited() && exit->exit_code() == 100) << exit->describe();
@@ -53,8 +56,9 @@ TEST_P(NoDisplayTest, SaysUnableToInitSdlAndExits100) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, NoDisplayTest,
-                         ::testing::Values(MissingDisplay{"Unset", false},
-                                           MissingDisplay{"NoServer", true}),
+                         ::testing::Values(MissingDisplay{"Unset", false, true},
+                                           MissingDisplay{"UnsetOverSsh", false, false},
+                                           MissingDisplay{"NoServer", true, true}),
                          [](const ::testing::TestParamInfo<MissingDisplay>& info) {
                              return std::string(info.param.name);
                          });

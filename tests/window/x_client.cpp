@@ -194,6 +194,18 @@ void XClient::click_at(WindowId window, int x, int y, unsigned int button) {
     XSync(display_, False);
 }
 
+XClient::Point XClient::move_pointer(int x, int y) {
+    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+    XSync(display_, False);
+    Window root_window, child;
+    Point at;
+    int window_x = 0, window_y = 0;
+    unsigned int buttons = 0;
+    XQueryPointer(display_, root(), &root_window, &child, &at.x, &at.y, &window_x, &window_y,
+                  &buttons);
+    return at;
+}
+
 RgbImage XClient::screenshot(WindowId window) {
     const Size size = window_size(window);
     if (size.width == 0) return {};

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,13 @@ class XClient {
     // Presses the keys in order and releases them in reverse: {"Control_L", "Pause"}.
     void tap(const std::vector<const char*>& keys);
 
+    struct Point {
+        int x = 0, y = 0;
+        bool operator==(const Point&) const = default;
+    };
+    // Moves the pointer to (x, y) on the screen as a user would; where it
+    // landed, which differs while a window holds it.
+    Point move_pointer(int x, int y);
     // Moves the pointer to (x, y) inside the window and clicks `button` there.
     void click_at(WindowId window, int x, int y, unsigned int button);
 
@@ -78,5 +86,9 @@ class XClient {
 
     _XDisplay* display_ = nullptr;
 };
+
+inline void PrintTo(const XClient::Point& point, std::ostream* out) {
+    *out << "(" << point.x << ", " << point.y << ")";
+}
 
 }  // namespace mapgen

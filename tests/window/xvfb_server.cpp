@@ -40,13 +40,15 @@ std::string read_display_number(int fd, ChildProcess& server) {
 
 }  // namespace
 
-XvfbServer::XvfbServer() {
+XvfbServer::XvfbServer(int depth) {
     int display_pipe[2];
     if (pipe2(display_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe for -displayfd");
     try {
         server_.emplace(ChildProcess::Options{
             .argv = {"/usr/bin/Xvfb", "-displayfd", std::to_string(display_pipe[1]), "-screen", "0",
-                     "1024x768x24", "-nolisten", "tcp"},
+                     std::to_string(SCREEN_WIDTH) + "x" + std::to_string(SCREEN_HEIGHT) + "x" +
+                         std::to_string(depth),
+                     "-nolisten", "tcp"},
             .environment = {},
             .capture_stderr = false,
             .inherited_fd = display_pipe[1],

@@ -7,15 +7,16 @@
 
 namespace mapgen {
 
-// A private Xvfb, 1024x768x24, on a display number it picks itself, so tests
-// running side by side never share a server. Stopped when destroyed.
+// A private Xvfb, 1024x768 and 24 bits deep unless told, on a display number
+// it picks itself, so tests running side by side never share a server.
+// Stopped when destroyed.
 class XvfbServer {
   public:
     static constexpr int SCREEN_WIDTH = 1024;
     static constexpr int SCREEN_HEIGHT = 768;
 
     // Throws std::runtime_error if the server is not ready within a few seconds.
-    XvfbServer();
+    explicit XvfbServer(int depth = 24);
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
