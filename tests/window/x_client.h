@@ -15,7 +15,7 @@ struct _XDisplay;
 namespace mapgen {
 
 // An X window's id; Xlib's own header stays out of files that include this,
-// because its `Screen` clashes with the map program's.
+// because its macros (None, Bool, Status, Always) take over common words.
 using WindowId = unsigned long;
 
 // A connection to an X server that finds, watches and drives another
