@@ -18,12 +18,19 @@ need_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-BUILD_PACKAGES=(cmake make g++ pkg-config libsdl1.2-compat-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev)
+# The window program alone; the tests, benchmarks and mapgen-render want more.
+PROGRAM_PACKAGES=(cmake make g++ pkg-config libsdl1.2-compat-dev)
+BUILD_PACKAGES=("${PROGRAM_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev libpng-dev)
 
-# Configures and builds into DIR with the extra CMake arguments given.
-build_into() {
+# Configures DIR with the extra CMake arguments given.
+configure_into() {
     local dir=$1
     shift
     cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" -j "$(nproc)"
+}
+
+# Configures and builds everything into DIR with the extra CMake arguments given.
+build_into() {
+    configure_into "$@"
+    cmake --build "$1" -j "$(nproc)"
 }

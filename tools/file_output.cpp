@@ -1,6 +1,7 @@
 #include "tools/file_output.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
 #include <string>
 #include <system_error>
 
@@ -12,6 +13,21 @@ namespace {
 
 std::string quoted(const fs::path& path) {
     return "'" + path.string() + "'";
+}
+
+std::error_code last_error() {
+    return {errno, std::generic_category()};
+}
+
+// Writes all the bytes into a new file at path; the reason when it cannot.
+std::error_code write_file(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return last_error();
+    std::error_code error;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) error = last_error();
+    // A full disk often shows only here, when the buffer goes out.
+    if (std::fclose(file) != 0 && !error) error = last_error();
+    return error;
 }
 
 }  // namespace
@@ -26,21 +42,13 @@ void prepare_folder(const fs::path& folder) {
 void write_whole_file(const fs::path& target, std::span<const std::uint8_t> bytes) {
     fs::path temporary = target;
     temporary += ".partial";
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    std::error_code error;
-    if (!file) {
-        fs::remove(temporary, error);
-        throw OutputError("cannot write " + quoted(temporary));
-    }
-    fs::rename(temporary, target, error);
+    std::error_code error = write_file(temporary, bytes);
+    if (!error) fs::rename(temporary, target, error);
     if (error) {
+        // The user knows the target only, so the message names it alone.
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        throw OutputError("cannot rename " + quoted(temporary) + " to " + quoted(target) + ": " +
-                          error.message());
+        throw OutputError("cannot write " + quoted(target) + ": " + error.message());
     }
 }
 

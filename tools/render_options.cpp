@@ -114,7 +114,8 @@ RenderOptions render_options(const GivenOptions& given) {
 }  // namespace
 
 ParsedArgs parse_render_args(std::span<const std::string_view> args) {
-    if (std::find(args.begin(), args.end(), "--help") != args.end()) return HelpRequested{};
+    const auto asks_for_help = [](std::string_view arg) { return arg == "--help" || arg == "-h"; };
+    if (std::any_of(args.begin(), args.end(), asks_for_help)) return HelpRequested{};
     try {
         return render_options(GivenOptions(args));
     } catch (const Refusal& refusal) {
@@ -139,10 +140,13 @@ from the same time of day, the same generator and the same drawing.
   --out DIR   write each picture to DIR as map-sSSSSS-KKKKKK.png, an 8-bit
               indexed 640x480 PNG; S is the --state of the run, K the
               picture's number. DIR is created when missing
-  --force     replace pictures already in DIR (otherwise nothing is written)
+  --force     replace pictures already in DIR; without it, if any picture
+              asked for is there, nothing at all is written
   --cells     print each picture's cell_map instead, entries 1 to 2600 one a
-              line, with no --out
-  --help      show this text
+              line, with no --out. With --count above 1, each picture's
+              entries follow a line "# --state S --first K" that names its
+              run and number, so the output splits at lines starting "#"
+  -h, --help  show this text
 
 Exit status: 0 when done, 2 for a bad argument or an output that cannot be
 written, with one line on standard error.

@@ -15,6 +15,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+void print_marker(std::uint32_t random_state, int picture, std::ostream& out) {
+    out << "# --state " << state_number(random_state) << " --first " << picture << '\n';
+}
+
 void print_cells(const CellMap& cells, std::ostream& out) {
     for (std::size_t n = 1; n <= CellMap::COUNT; ++n) out << cells[n] << '\n';
 }
@@ -52,6 +56,7 @@ void render_pictures(const RenderOptions& options, std::ostream& cells_out) {
         map.draw_next();
         if (picture < options.first) continue;
         if (options.cells) {
+            if (options.count > 1) print_marker(random_state, picture, cells_out);
             print_cells(map.cell_map(), cells_out);
         } else {
             write_whole_file(paths[static_cast<std::size_t>(picture - options.first)],

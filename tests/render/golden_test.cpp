@@ -1,5 +1,6 @@
 // The tool's pictures are the map program's own: each PNG decodes to the
-// raster a headless run of the program draws, and --cells prints its cell_map.
+// raster a headless run of the program draws, and --cells prints its cell_map,
+// each after a line that names it when there are several.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -13,6 +14,7 @@
 #include "runtime/day_clock.h"
 #include "temporary_folder.h"
 #include "tool_process.h"
+#include "tools/run_start.h"
 
 namespace mapgen {
 
@@ -94,8 +96,14 @@ TEST_P(Golden, CellsAreTheProgramsCellMaps) {
     std::istringstream lines(tool.out);
     HeadlessMap map(run.random_state);
     skip_to_first(map, run);
-    for (int picture = 0; picture < run.count; ++picture) {
+    for (int picture = run.first; picture < run.first + run.count; ++picture) {
         map.draw_next();
+        if (run.count > 1) {
+            std::string marker;
+            ASSERT_TRUE(std::getline(lines, marker)) << "picture " << picture;
+            EXPECT_EQ(marker, "# --state " + std::to_string(state_number(run.random_state)) +
+                                  " --first " + std::to_string(picture));
+        }
         for (std::size_t n = 1; n <= CellMap::COUNT; ++n) {
             std::string line;
             ASSERT_TRUE(std::getline(lines, line)) << "picture " << picture << " cell " << n;

@@ -70,9 +70,13 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, ParseAccepted, testing::ValuesIn(ACCEPTED
 
 TEST(ParseHelp, WinsWhereverItStandsAndSaysWherePicturesCountFrom) {
     for (const std::vector<std::string_view>& args : {std::vector<std::string_view>{"--help"},
+                                                      {"-h"},
                                                       {"--bogus", "--help"},
-                                                      {"--state", "1", "--help"}}) {
-        EXPECT_TRUE(std::holds_alternative<HelpRequested>(parse_render_args(args)));
+                                                      {"--bogus", "-h"},
+                                                      {"--state", "1", "--help"},
+                                                      {"--state", "1", "-h"}}) {
+        EXPECT_TRUE(std::holds_alternative<HelpRequested>(parse_render_args(args)))
+            << joined_words(args);
     }
     EXPECT_NE(render_usage().find("counted from 1"), std::string_view::npos);
 }

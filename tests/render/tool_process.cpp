@@ -36,13 +36,11 @@ std::vector<char*> environment_without_display() {
     return kept;
 }
 
-}  // namespace
-
-ToolRun run_render_tool(const std::vector<std::string>& args) {
-    std::string program = MAPGEN_RENDER_PATH;
-    std::vector<char*> argv{program.data()};
-    std::vector<std::string> copies(args);
-    for (std::string& arg : copies) argv.push_back(arg.data());
+// Runs the command, its first word the program (looked up in PATH when it
+// has no slash), and waits for it.
+ToolRun run_command(std::vector<std::string> command) {
+    std::vector<char*> argv;
+    for (std::string& word : command) argv.push_back(word.data());
     argv.push_back(nullptr);
 
     std::FILE* out = std::tmpfile();
@@ -55,9 +53,9 @@ ToolRun run_render_tool(const std::vector<std::string>& args) {
     std::vector<char*> environment = environment_without_display();
     pid_t child = 0;
     const int spawned =
-        posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environment.data());
+        posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw std::runtime_error("cannot start " + program);
+    if (spawned != 0) throw std::runtime_error("cannot start " + command[0]);
 
     int wait_status = 0;
     waitpid(child, &wait_status, 0);
@@ -66,6 +64,25 @@ ToolRun run_render_tool(const std::vector<std::string>& args) {
     run.out = read_all(out);
     run.err = read_all(err);
     return run;
+}
+
+std::vector<std::string> render_command(std::vector<std::string> prefix,
+                                        const std::vector<std::string>& args) {
+    prefix.push_back(MAPGEN_RENDER_PATH);
+    prefix.insert(prefix.end(), args.begin(), args.end());
+    return prefix;
+}
+
+}  // namespace
+
+ToolRun run_render_tool(const std::vector<std::string>& args) {
+    return run_command(render_command({}, args));
+}
+
+ToolRun run_render_tool_bound_by_permissions(const std::vector<std::string>& args) {
+    // Root writes into any folder unless it gives up overriding permissions.
+    if (geteuid() != 0) return run_render_tool(args);
+    return run_command(render_command({"setpriv", "--bounding-set=-dac_override"}, args));
 }
 
 }  // namespace mapgen

@@ -1,0 +1,26 @@
+// -h and --help print the usage on standard output and succeed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tool_process.h"
+#include "tools/render_options.h"
+
+namespace mapgen {
+
+namespace {
+
+class Help : public testing::TestWithParam<std::string> {};
+
+TEST_P(Help, PrintsTheUsage) {
+    const ToolRun run = run_render_tool({GetParam()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, render_usage());
+    EXPECT_EQ(run.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Spellings, Help, testing::Values("-h", "--help"));
+
+}  // namespace
+
+}  // namespace mapgen

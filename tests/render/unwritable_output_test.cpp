@@ -1,0 +1,92 @@
+// An output that cannot be written: status 2 and one line that names the
+// user's own file or folder and the system's reason, and no file left behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "temporary_folder.h"
+#include "tool_process.h"
+
+namespace fs = std::filesystem;
+
+namespace mapgen {
+
+namespace {
+
+struct Unwritable {
+    std::string name;
+    std::function<void(const fs::path& folder)> prepare;
+    std::vector<std::string> args;  // "{dir}" stands for the test's folder
+    std::string error;              // the same, after "mapgen-render: "
+};
+
+void read_only_folder(const fs::path& path) {
+    fs::create_directory(path);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_exec);
+}
+
+const Unwritable UNWRITABLE[] = {
+    {"ReadOnlyFolder",
+     [](const fs::path& folder) { read_only_folder(folder / "pictures"); },
+     {"--state", "7", "--out", "{dir}/pictures"},
+     "cannot write '{dir}/pictures/map-s00007-000001.png': Permission denied"},
+    {"InsideAReadOnlyFolder",
+     [](const fs::path& folder) { read_only_folder(folder / "locked"); },
+     {"--state", "7", "--out", "{dir}/locked/pictures"},
+     "cannot create folder '{dir}/locked/pictures': Permission denied"},
+    // The temporary file is written, but cannot take the picture's name.
+    {"NameTakenByAFolder",
+     [](const fs::path& folder) {
+         fs::create_directories(folder / "pictures/map-s00007-000002.png/mine");
+     },
+     {"--state", "7", "--count", "2", "--force", "--out", "{dir}/pictures"},
+     "cannot write '{dir}/pictures/map-s00007-000002.png': Is a directory"},
+};
+
+void PrintTo(const Unwritable& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string with_folder(std::string text, const fs::path& folder) {
+    for (auto at = text.find("{dir}"); at != std::string::npos; at = text.find("{dir}", at)) {
+        text.replace(at, 5, folder.string());
+    }
+    return text;
+}
+
+std::vector<std::string> every_name_below(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+class UnwritableOutput : public testing::TestWithParam<Unwritable> {};
+
+TEST_P(UnwritableOutput, NamesTheUsersFileAndTheReason) {
+    const Unwritable& c = GetParam();
+    TemporaryFolder folder;
+    c.prepare(folder.path());
+    std::vector<std::string> args;
+    for (const std::string& arg : c.args) args.push_back(with_folder(arg, folder.path()));
+    const std::vector<std::string> before = every_name_below(folder.path());
+
+    const ToolRun run = run_render_tool_bound_by_permissions(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "mapgen-render: " + with_folder(c.error, folder.path()) + "\n");
+    std::vector<std::string> after = every_name_below(folder.path());
+    // Pictures before the one that failed are whole and stay.
+    std::erase_if(after, [](const std::string& name) { return name == "map-s00007-000001.png"; });
+    EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, UnwritableOutput, testing::ValuesIn(UNWRITABLE),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+
+}  // namespace mapgen
