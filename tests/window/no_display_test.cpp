@@ -15,12 +15,23 @@ using namespace std::chrono_literals;
 
 struct MissingDisplay {
     const char* name;
-    bool names_a_display;  // one where no server listens
-    bool runtime_folder;   // as a desktop session has, and ssh does not
+    enum { UNSET, EMPTY, NO_SERVER } display;  // NO_SERVER: one where no server listens
+    bool runtime_folder;                       // as a desktop session has, and ssh does not
 };
 
 void PrintTo(const MissingDisplay& missing, std::ostream* out) {
     *out << missing.name;
+}
+
+std::optional<std::string> display_named(const MissingDisplay& missing) {
+    switch (missing.display) {
+        case MissingDisplay::EMPTY:
+            return "";
+        case MissingDisplay::NO_SERVER:
+            return display_without_server();
+        default:
+            return std::nullopt;
+    }
 }
 
 // A desktop session's private run-time folder. Without one, SDL's Wayland
@@ -41,8 +52,7 @@ class NoDisplayTest : public ::testing::TestWithParam<MissingDisplay> {
 // SDL would fall back to an invisible driver and run with no window at all.
 TEST_P(NoDisplayTest, SaysUnableToInitSdlAndExits100) {
     ChildProcess program = start_mapgen(
-        {{"DISPLAY",
-          GetParam().names_a_display ? std::optional(display_without_server()) : std::nullopt},
+        {{"DISPLAY", display_named(GetParam())},
          {"SDL_VIDEODRIVER", std::nullopt},
          {"WAYLAND_DISPLAY", std::nullopt},
          {"XDG_RUNTIME_DIR",
@@ -55,12 +65,14 @@ TEST_P(NoDisplayTest, SaysUnableToInitSdlAndExits100) {
     EXPECT_EQ(said.find('\n'), said.size() - 1) << "not one line: " << said;
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, NoDisplayTest,
-                         ::testing::Values(MissingDisplay{"Unset", false, true},
-                                           MissingDisplay{"UnsetOverSsh", false, false},
-                                           MissingDisplay{"NoServer", true, true}),
-                         [](const ::testing::TestParamInfo<MissingDisplay>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Displays, NoDisplayTest,
+    ::testing::Values(MissingDisplay{"Unset", MissingDisplay::UNSET, true},
+                      MissingDisplay{"UnsetOverSsh", MissingDisplay::UNSET, false},
+                      MissingDisplay{"EmptyOverSsh", MissingDisplay::EMPTY, false},
+                      MissingDisplay{"NoServer", MissingDisplay::NO_SERVER, true}),
+    [](const ::testing::TestParamInfo<MissingDisplay>& info) {
+        return std::string(info.param.name);
+    });
 
 }  // namespace mapgen
