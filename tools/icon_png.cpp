@@ -9,10 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/pictures.h"
 #include "tools/file_output.h"
 #include "tools/png_encoding.h"
+#include "window/pictures.h"
 
+namespace mapgen {
 namespace {
 
 constexpr int MOST_TIMES = 16;
@@ -39,8 +40,10 @@ int whole_multiple(std::string_view text) {
 }
 
 }  // namespace
+}  // namespace mapgen
 
 int main(int argc, char** argv) {
+    using namespace mapgen;
     const int times = argc == 3 ? whole_multiple(argv[1]) : 0;
     if (times == 0) {
         std::cerr << "usage: mapgen_icon_png SIZE FILE (SIZE 32, 64, ... "

@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
         std::cout << render_usage();
         return 0;
     }
+    if (std::holds_alternative<VersionRequested>(parsed)) {
+        std::cout << "mapgen-render " MAPGEN_VERSION "\n";
+        return 0;
+    }
     if (const auto* error = std::get_if<ArgumentError>(&parsed)) return refuse(error->line);
     try {
         render_pictures(std::get<RenderOptions>(parsed), std::cout);

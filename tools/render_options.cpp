@@ -116,6 +116,7 @@ RenderOptions render_options(const GivenOptions& given) {
 ParsedArgs parse_render_args(std::span<const std::string_view> args) {
     const auto asks_for_help = [](std::string_view arg) { return arg == "--help" || arg == "-h"; };
     if (std::any_of(args.begin(), args.end(), asks_for_help)) return HelpRequested{};
+    if (std::find(args.begin(), args.end(), "--version") != args.end()) return VersionRequested{};
     try {
         return render_options(GivenOptions(args));
     } catch (const Refusal& refusal) {
@@ -147,6 +148,7 @@ from the same time of day, the same generator and the same drawing.
               entries follow a line "# --state S --first K" that names its
               run and number, so the output splits at lines starting "#"
   -h, --help  show this text
+  --version   show the version
 
 Exit status: 0 when done, 2 for a bad argument or an output that cannot be
 written, with one line on standard error.

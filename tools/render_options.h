@@ -24,12 +24,13 @@ struct RenderOptions {
 };
 
 struct HelpRequested {};
+struct VersionRequested {};
 
 struct ArgumentError {
     std::string line;
 };
 
-using ParsedArgs = std::variant<RenderOptions, HelpRequested, ArgumentError>;
+using ParsedArgs = std::variant<RenderOptions, HelpRequested, VersionRequested, ArgumentError>;
 
 // The command line after the program name. Touches no file.
 ParsedArgs parse_render_args(std::span<const std::string_view> args);

@@ -8,13 +8,14 @@
 #include <set>
 #include <string>
 
-#include "platform/palette.h"
-#include "platform/pictures.h"
+#include "interfaces/palette.h"
 #include "tests/render/png_decoding.h"
+#include "window/pictures.h"
+
+namespace mapgen {
+namespace {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 constexpr int PNG_INDEXED = 3;
 
@@ -24,8 +25,8 @@ std::string scaled_icon_difference(const DecodedPng& png, std::uint32_t size) {
     for (std::uint32_t y = 0; y < size; ++y) {
         for (std::uint32_t x = 0; x < size; ++x) {
             const std::uint8_t index = png.pixels[y * size + x];
-            const Rgb want = PALETTE[icon[(y * PICTURE_SIZE / size) * PICTURE_SIZE +
-                                          x * PICTURE_SIZE / size]];
+            const Rgb want =
+                PALETTE[icon[(y * PICTURE_SIZE / size) * PICTURE_SIZE + x * PICTURE_SIZE / size]];
             const bool same = index < png.palette.size() && png.palette[index].r == want.r &&
                               png.palette[index].g == want.g && png.palette[index].b == want.b;
             if (!same) return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
@@ -56,3 +57,4 @@ TEST(InstalledIcon, EverySizeIsTheWindowIconScaledByAWholeNumber) {
 }
 
 }  // namespace
+}  // namespace mapgen

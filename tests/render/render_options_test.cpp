@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "joined_words.h"
+#include "tool_process.h"
 
 namespace mapgen {
 
@@ -79,6 +80,23 @@ TEST(ParseHelp, WinsWhereverItStandsAndSaysWherePicturesCountFrom) {
             << joined_words(args);
     }
     EXPECT_NE(render_usage().find("counted from 1"), std::string_view::npos);
+}
+
+TEST(ParseVersion, WinsWhereverItStandsButHelpComesFirst) {
+    for (const std::vector<std::string_view>& args : {std::vector<std::string_view>{"--version"},
+                                                      {"--bogus", "--version"},
+                                                      {"--state", "1", "--version"}}) {
+        EXPECT_TRUE(std::holds_alternative<VersionRequested>(parse_render_args(args)));
+    }
+    const std::vector<std::string_view> both{"--version", "--help"};
+    EXPECT_TRUE(std::holds_alternative<HelpRequested>(parse_render_args(both)));
+}
+
+TEST(ToolVersion, PrintsTheProjectVersionAlone) {
+    const ToolRun run = run_render_tool({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "mapgen-render " MAPGEN_VERSION "\n");
+    EXPECT_EQ(run.err, "");
 }
 
 TEST(ParseState, PicksTheRandomStateStraight) {

@@ -1,12 +1,15 @@
 #include "tests/window/mapgen_window.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace mapgen {
 
 ChildProcess start_mapgen(const ChildProcess::Environment& environment) {
+    // An installed mapgen instead of the one built with the tests.
+    const char* installed = std::getenv("MAPGEN_TEST_PROGRAM");
     return ChildProcess(ChildProcess::Options{
-        .argv = {MAPGEN_PATH},
+        .argv = {installed != nullptr ? installed : MAPGEN_PATH},
         .environment = environment,
         .capture_stderr = true,
     });
