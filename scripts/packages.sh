@@ -22,6 +22,9 @@ need_packages() {
 PROGRAM_PACKAGES=(cmake make g++ pkg-config libsdl1.2-compat-dev)
 BUILD_PACKAGES=("${PROGRAM_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev libpng-dev)
 
+# Making the Debian package and checking it and the installed files.
+PACKAGING_PACKAGES=(dpkg-dev lintian desktop-file-utils appstream man-db groff-base)
+
 # Configures DIR with the extra CMake arguments given.
 configure_into() {
     local dir=$1
@@ -29,8 +32,14 @@ configure_into() {
     cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 }
 
-# Configures and builds everything into DIR with the extra CMake arguments given.
-build_into() {
-    configure_into "$@"
-    cmake --build "$1" -j "$(nproc)"
+# Configures and builds the build named in CMakePresets.json, with the extra
+# CMake arguments given.
+build_preset() {
+    local preset=$1
+    shift
+    (
+        cd "$ROOT" || exit
+        cmake --preset "$preset" "$@" >/dev/null
+        cmake --build --preset "$preset" -j "$(nproc)"
+    )
 }

@@ -30,7 +30,7 @@ changelog_version=$(dpkg-parsechangelog -l "$here/../../data/changelog" -S Versi
 
 # Every tag lintian has is shown; errors and warnings fail.
 echo "lintian $(basename "$package"):"
-lintian --info --display-info --pedantic --fail-on error,warning "$package" ||
+lintian --display-info --pedantic --fail-on error,warning "$package" ||
     failures=$((failures + 1))
 
 unpacked=$(mktemp -d)
