@@ -1,4 +1,5 @@
-// -h and --help print the usage on standard output and succeed.
+// -h and --help print the usage, --version the version, on standard output,
+// and succeed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +21,13 @@ TEST_P(Help, PrintsTheUsage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spellings, Help, testing::Values("-h", "--help"));
+
+TEST(Version, PrintsTheProjectVersionAlone) {
+    const ToolRun run = run_render_tool({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "mapgen-render " MAPGEN_VERSION "\n");
+    EXPECT_EQ(run.err, "");
+}
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "joined_words.h"
-#include "tool_process.h"
 
 namespace mapgen {
 
@@ -90,13 +89,6 @@ TEST(ParseVersion, WinsWhereverItStandsButHelpComesFirst) {
     }
     const std::vector<std::string_view> both{"--version", "--help"};
     EXPECT_TRUE(std::holds_alternative<HelpRequested>(parse_render_args(both)));
-}
-
-TEST(ToolVersion, PrintsTheProjectVersionAlone) {
-    const ToolRun run = run_render_tool({"--version"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "mapgen-render " MAPGEN_VERSION "\n");
-    EXPECT_EQ(run.err, "");
 }
 
 TEST(ParseState, PicksTheRandomStateStraight) {
