@@ -1,11 +1,16 @@
 // mapgen-render: saves the pictures of a mapgen run, which follow from the
-// time of day the run started at, with no window and no display.
+// time of day the run started at, with no window and no display; and finds
+// the runs that show a picture.
 #include <exception>
 #include <iostream>
 #include <string_view>
 #include <vector>
 
 #include "headless/headless_run_time.h"
+#include "tools/census.h"
+#include "tools/file_output.h"
+#include "tools/find_command.h"
+#include "tools/gallery.h"
 #include "tools/render_options.h"
 #include "tools/render_run.h"
 
@@ -13,11 +18,25 @@ namespace mapgen {
 namespace {
 
 constexpr int EXIT_RUN_TIME_ERROR = 1;
+constexpr int EXIT_NOT_FOUND = 1;
 constexpr int EXIT_BAD_ARGUMENT = 2;
 
-int refuse(std::string_view line) {
+int refuse(std::string_view line, int status = EXIT_BAD_ARGUMENT) {
     std::cerr << "mapgen-render: " << line << '\n';
-    return EXIT_BAD_ARGUMENT;
+    return status;
+}
+
+void run(const ParsedArgs& parsed) {
+    if (const auto* find = std::get_if<FindOptions>(&parsed)) {
+        find_picture(*find, std::cout);
+    } else if (std::holds_alternative<CensusRequested>(parsed)) {
+        print_census(take_census(graph_of_all_runs()), std::cout);
+    } else if (const auto* gallery = std::get_if<GalleryOnly>(&parsed)) {
+        prepare_folder(gallery->out);
+        write_gallery(gallery->out);
+    } else {
+        render_pictures(std::get<RenderOptions>(parsed), std::cout);
+    }
 }
 
 }  // namespace
@@ -37,12 +56,15 @@ int main(int argc, char** argv) {
     }
     if (const auto* error = std::get_if<ArgumentError>(&parsed)) return refuse(error->line);
     try {
-        render_pictures(std::get<RenderOptions>(parsed), std::cout);
+        run(parsed);
     } catch (const RunTimeError& error) {
         // The pictures before the failing cycle are written; none after.
         std::cout.flush();
         std::cerr << "mapgen-render: run-time " << error.what() << '\n';
         return EXIT_RUN_TIME_ERROR;
+    } catch (const NotFound& not_found) {
+        std::cout.flush();
+        return refuse(not_found.what(), EXIT_NOT_FOUND);
     } catch (const std::exception& error) {
         return refuse(error.what());
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <initializer_list>
 #include <map>
 #include <optional>
 
@@ -12,9 +13,10 @@ namespace mapgen {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> VALUED = {"--time", "--state", "--count", "--first",
-                                                    "--out"};
-constexpr std::array<std::string_view, 2> FLAGS = {"--cells", "--force"};
+constexpr std::array<std::string_view, 6> VALUED = {"--time",  "--state", "--count",
+                                                    "--first", "--out",   "--find"};
+constexpr std::array<std::string_view, 5> FLAGS = {"--cells", "--force", "--all", "--census",
+                                                   "--gallery"};
 constexpr int MAX_STATE = 65535;
 
 bool is_one_of(std::string_view name, std::span<const std::string_view> names) {
@@ -76,6 +78,16 @@ int whole_number(std::string_view name, std::string_view text, int low, int high
     return value;
 }
 
+// Refuses any of `names` given.
+void refuse_with(const GivenOptions& given, std::string_view option,
+                 std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        if (given.has(name)) {
+            throw Refusal{std::string(option) + " does not go with " + std::string(name)};
+        }
+    }
+}
+
 RunStart run_start(const GivenOptions& given) {
     const auto time = given.value("--time");
     const auto state = given.value("--state");
@@ -101,6 +113,8 @@ RenderOptions render_options(const GivenOptions& given) {
     }
     options.cells = given.has("--cells");
     options.force = given.has("--force");
+    options.gallery = given.has("--gallery");
+    if (options.gallery && options.cells) throw Refusal{"--gallery does not go with --cells"};
     const auto out = given.value("--out");
     if (options.cells && (out || options.force)) {
         throw Refusal{"--cells writes to standard output: leave out --out and --force"};
@@ -111,6 +125,39 @@ RenderOptions render_options(const GivenOptions& given) {
     return options;
 }
 
+FindOptions find_options(const GivenOptions& given) {
+    refuse_with(given, "--find",
+                {"--out", "--first", "--count", "--cells", "--force", "--census", "--gallery"});
+    FindOptions options;
+    options.file = std::filesystem::path(*given.value("--find"));
+    if (options.file.empty()) throw Refusal{"--find needs a file name"};
+    if (given.has("--time") || given.has("--state")) {
+        if (given.has("--all"))
+            throw Refusal{"--all lists every run: leave out --time and --state"};
+        options.run = run_start(given);
+    }
+    options.all = given.has("--all");
+    return options;
+}
+
+ParsedArgs parsed_options(const GivenOptions& given) {
+    if (given.has("--find")) return find_options(given);
+    if (given.has("--all")) throw Refusal{"--all goes with --find"};
+    if (given.has("--census")) {
+        refuse_with(given, "--census",
+                    {"--time", "--state", "--first", "--count", "--out", "--cells", "--force",
+                     "--gallery"});
+        return CensusRequested{};
+    }
+    if (given.has("--gallery") && !given.has("--time") && !given.has("--state")) {
+        refuse_with(given, "--gallery without a run", {"--first", "--count", "--cells", "--force"});
+        const auto out = given.value("--out");
+        if (!out || out->empty()) throw Refusal{"--gallery needs --out DIR"};
+        return GalleryOnly{std::filesystem::path(*out)};
+    }
+    return render_options(given);
+}
+
 }  // namespace
 
 ParsedArgs parse_render_args(std::span<const std::string_view> args) {
@@ -118,7 +165,7 @@ ParsedArgs parse_render_args(std::span<const std::string_view> args) {
     if (std::any_of(args.begin(), args.end(), asks_for_help)) return HelpRequested{};
     if (std::find(args.begin(), args.end(), "--version") != args.end()) return VersionRequested{};
     try {
-        return render_options(GivenOptions(args));
+        return parsed_options(GivenOptions(args));
     } catch (const Refusal& refusal) {
         return ArgumentError{refusal.line};
     }
@@ -126,7 +173,10 @@ ParsedArgs parse_render_args(std::span<const std::string_view> args) {
 
 std::string_view render_usage() {
     return R"(Usage: mapgen-render (--time HH:MM:SS[.mmm] | --state S) [--first K] [--count N]
-                     (--out DIR [--force] | --cells)
+                     (--out DIR [--force] [--gallery] | --cells)
+       mapgen-render --find FILE.png [--time T | --state S | --all]
+       mapgen-render --census
+       mapgen-render --gallery --out DIR
 
 Draws again, with no window, the pictures of a mapgen run: the same seed
 from the same time of day, the same generator and the same drawing.
@@ -136,7 +186,7 @@ from the same time of day, the same generator and the same drawing.
   --state S   the run whose random state starts at S * 256, S from 0 to 65535
               (a run's first picture is one of these 65,536)
   --first K   begin with the run's K-th picture, counted from 1 (default 1,
-              at most 10000)
+              at most 100000)
   --count N   how many pictures, 1 to 1000 (default 1)
   --out DIR   write each picture to DIR as map-sSSSSS-KKKKKK.png, an 8-bit
               indexed 640x480 PNG; S is the --state of the run, K the
@@ -147,11 +197,21 @@ from the same time of day, the same generator and the same drawing.
               line, with no --out. With --count above 1, each picture's
               entries follow a line "# --state S --first K" that names its
               run and number, so the output splits at lines starting "#"
+  --gallery   write DIR/index.html, a page of every picture in DIR with its
+              run, number and the command that draws it again
+  --find FILE tell where the runs show the picture in FILE, a PNG: a file
+              of --out, or a screenshot of the window, of a desktop with the
+              window in it, or of full screen. With --time or --state, where
+              that run shows it; else where any run shows it first, how many
+              runs show it and whether again and again
+  --all       with --find: every run that shows it, with where it does first
+  --census    how many pictures the 65,536 runs show, and the loop they enter
   -h, --help  show this text
   --version   show the version
 
-Exit status: 0 when done, 2 for a bad argument or an output that cannot be
-written, with one line on standard error.
+Exit status: 0 when done; 1 when --find finds no picture or no run that
+shows it; 2 for a bad argument, a file that cannot be read or an output that
+cannot be written. Anything but 0 comes with one line on standard error.
 )";
 }
 

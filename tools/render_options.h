@@ -6,12 +6,14 @@
 #include <string_view>
 #include <variant>
 
+#include "tools/find_command.h"
 #include "tools/run_start.h"
 
 namespace mapgen {
 
 inline constexpr int MAX_COUNT = 1000;
-inline constexpr int MAX_FIRST = 10000;
+// Every picture a run shows comes within its first 100000: see --census.
+inline constexpr int MAX_FIRST = 100000;
 
 struct RenderOptions {
     RunStart start;
@@ -21,7 +23,15 @@ struct RenderOptions {
     std::filesystem::path out;
     bool cells = false;
     bool force = false;
+    bool gallery = false;  // and then DIR/index.html
 };
+
+// --gallery with no run to draw first.
+struct GalleryOnly {
+    std::filesystem::path out;
+};
+
+struct CensusRequested {};
 
 struct HelpRequested {};
 struct VersionRequested {};
@@ -30,7 +40,8 @@ struct ArgumentError {
     std::string line;
 };
 
-using ParsedArgs = std::variant<RenderOptions, HelpRequested, VersionRequested, ArgumentError>;
+using ParsedArgs = std::variant<RenderOptions, FindOptions, CensusRequested, GalleryOnly,
+                                HelpRequested, VersionRequested, ArgumentError>;
 
 // The command line after the program name. Touches no file.
 ParsedArgs parse_render_args(std::span<const std::string_view> args);

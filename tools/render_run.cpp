@@ -5,8 +5,10 @@
 
 #include "headless/headless_map.h"
 #include "tools/file_output.h"
+#include "tools/gallery.h"
 #include "tools/picture_names.h"
 #include "tools/png_encoding.h"
+#include "tools/program_generator.h"
 #include "tools/render_options.h"
 
 namespace mapgen {
@@ -51,10 +53,16 @@ void render_pictures(const RenderOptions& options, std::ostream& cells_out) {
         paths = picture_paths(options, random_state);
         if (!options.force) refuse_to_replace(paths);
     }
-    HeadlessMap map(random_state);
-    for (int picture = 1; picture < options.first + options.count; ++picture) {
+    // The pictures before the first only move the random source on, and
+    // need not be drawn.
+    std::uint32_t first_state = random_state;
+    ProgramGenerator generator;
+    for (int picture = 1; picture < options.first; ++picture) {
+        first_state = generator.next_cycle_state(first_state);
+    }
+    HeadlessMap map(first_state);
+    for (int picture = options.first; picture < options.first + options.count; ++picture) {
         map.draw_next();
-        if (picture < options.first) continue;
         if (options.cells) {
             if (options.count > 1) print_marker(random_state, picture, cells_out);
             print_cells(map.cell_map(), cells_out);
@@ -63,6 +71,7 @@ void render_pictures(const RenderOptions& options, std::ostream& cells_out) {
                              encode_indexed_png(map.raster()));
         }
     }
+    if (options.gallery) write_gallery(options.out);
 }
 
 }  // namespace mapgen

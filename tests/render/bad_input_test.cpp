@@ -39,7 +39,7 @@ const BadInput BAD_INPUTS[] = {
     {"CountTooLarge", {"--state", "1", "--count", "1001", "--out", "{dir}"}},
     {"CountNotANumber", {"--state", "1", "--count", "5x", "--out", "{dir}"}},
     {"FirstZero", {"--state", "1", "--first", "0", "--out", "{dir}"}},
-    {"FirstTooLarge", {"--state", "1", "--first", "10001", "--out", "{dir}"}},
+    {"FirstTooLarge", {"--state", "1", "--first", "100001", "--out", "{dir}"}},
     {"TimeAndState", {"--time", "14:03:27", "--state", "1", "--out", "{dir}"}},
     {"NeitherTimeNorState", {"--count", "2", "--out", "{dir}"}},
     {"NoOutput", {"--state", "1"}},

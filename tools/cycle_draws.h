@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace mapgen {
+
+// The random state that starts the next picture, from the state that starts
+// this one. Counts the cycle's draws without making the rolls: the edges
+// alone decide how many cells of a row draw, so each row is one jump of the
+// generator.
+std::uint32_t next_cycle_state(std::uint32_t state);
+
+}  // namespace mapgen

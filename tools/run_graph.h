@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace mapgen {
+
+// Where a run shows a picture first: its picture number K, counted from 1.
+struct RunShowing {
+    std::uint32_t run;
+    std::uint32_t first;
+};
+
+// Every picture a set of runs can show, as the random states that start
+// their cycles, and where each run goes: each picture's state decides the
+// next, so the runs walk a graph in which every walk ends in a loop.
+class RunGraph {
+  public:
+    using Step = std::function<std::uint32_t(std::uint32_t)>;
+
+    // Run r starts its first picture from first_states[r].
+    RunGraph(std::span<const std::uint32_t> first_states, const Step& step);
+
+    std::size_t run_count() const { return first_states_.size(); }
+    // How many different states start a picture of some run.
+    std::size_t state_count() const { return states_.size(); }
+    std::vector<std::uint32_t> loop_lengths() const;
+    // How many pictures run r shows before its first picture on its loop.
+    std::uint32_t pictures_before_loop(std::uint32_t run) const;
+
+    bool shown(std::uint32_t state) const { return node_of(state) != NONE; }
+    // The length of the loop the state lies on; nothing for a state before
+    // the loops or one no run shows.
+    std::optional<std::uint32_t> loop_length_at(std::uint32_t state) const;
+    // Each run that shows the state, in run order, with where it does first.
+    std::vector<RunShowing> runs_showing(std::uint32_t state) const;
+
+  private:
+    static constexpr std::uint32_t NONE = ~0u;
+
+    struct Node {
+        std::uint32_t state;
+        std::uint32_t next;
+        std::uint32_t loop;            // the loop its walk ends in
+        std::uint32_t depth;           // steps to that loop, 0 on it
+        std::uint32_t entry_position;  // where on the loop the walk enters it
+    };
+    struct Loop {
+        std::uint32_t length;
+    };
+
+    std::uint32_t node_of(std::uint32_t state) const { return node_index_[state]; }
+    void walk(std::uint32_t state, const Step& step);
+    // The nodes added by one walk, first to last, now that it has ended.
+    void settle(std::uint32_t first, std::uint32_t end_node);
+    std::vector<RunShowing> runs_before_loop(std::uint32_t node) const;
+
+    std::vector<std::uint32_t> first_states_;
+    std::vector<std::uint32_t> node_index_;  // by state, for all 2^24 of them
+    std::vector<Node> states_;
+    std::vector<Loop> loops_;
+};
+
+}  // namespace mapgen

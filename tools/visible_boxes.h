@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace mapgen {
+
+// The boxes a picture shows: 49 columns of 48, the 49th row of boxes lying
+// below the screen.
+inline constexpr int GRID_COLUMNS = 49;
+inline constexpr int VISIBLE_ROWS = 48;
+inline constexpr int GRID_ROWS = 49;
+inline constexpr std::size_t LAST_DRAWN_CELL = 2401;
+
+// The palette index each visible box is filled with, column by column.
+using VisibleBoxes = std::array<std::uint8_t, GRID_COLUMNS * VISIBLE_ROWS>;
+
+// Cells run down each column, so the hidden row holds every 49th.
+inline bool cell_visible(std::size_t cell) {
+    return cell >= 1 && cell <= LAST_DRAWN_CELL && cell % GRID_ROWS != 0;
+}
+// Where a visible cell's box is in VisibleBoxes.
+inline std::size_t box_of_cell(std::size_t cell) {
+    const std::size_t column = (cell - 1) / GRID_ROWS;
+    return column * VISIBLE_ROWS + (cell - 1) % GRID_ROWS;
+}
+
+}  // namespace mapgen
