@@ -79,6 +79,10 @@ ToolRun run_render_tool(const std::vector<std::string>& args) {
     return run_command(render_command({}, args));
 }
 
+ToolRun run_program(const std::vector<std::string>& command) {
+    return run_command(command);
+}
+
 ToolRun run_render_tool_bound_by_permissions(const std::vector<std::string>& args) {
     // Root writes into any folder unless it gives up overriding permissions.
     if (geteuid() != 0) return run_render_tool(args);

@@ -15,6 +15,10 @@ struct ToolRun {
 // environment, and waits for it.
 ToolRun run_render_tool(const std::vector<std::string>& args);
 
+// The same for any command, its first word the program, looked up in PATH
+// when it has no slash.
+ToolRun run_program(const std::vector<std::string>& command);
+
 // The same, unable to write where the files' permissions forbid it, as a
 // user would be, also when the tests run as root.
 ToolRun run_render_tool_bound_by_permissions(const std::vector<std::string>& args);

@@ -1,0 +1,191 @@
+// --find on the tool's own pictures, stored and scaled in every way a
+// picture may reach it: each answer draws the same picture again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "find_answers.h"
+#include "png_writing.h"
+#include "temporary_folder.h"
+#include "test_pictures.h"
+#include "tool_process.h"
+#include "tools/picture_names.h"
+#include "tools/run_start.h"
+
+namespace mapgen {
+namespace {
+
+struct Saved {
+    std::uint32_t state_number;
+    int number;
+};
+
+void PrintTo(const Saved& c, std::ostream* os) {
+    *os << "--state " << c.state_number << " --first " << c.number;
+}
+
+std::vector<std::uint8_t> picture_of(const Saved& saved) {
+    return drawn_picture(start_random_state(StartState{saved.state_number}), saved.number);
+}
+
+class FindSaved : public testing::TestWithParam<Saved> {
+  protected:
+    void SetUp() override {
+        const Saved& saved = GetParam();
+        const ToolRun run =
+            run_render_tool({"--state", std::to_string(saved.state_number), "--first",
+                             std::to_string(saved.number), "--out", folder_.path().string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        file_ = (folder_.path() / picture_file_name(saved.state_number, saved.number)).string();
+    }
+
+    TemporaryFolder folder_;
+    std::string file_;
+};
+
+// The earliest place any run shows it draws it again, and --all names the
+// run it came from at its number.
+TEST_P(FindSaved, EarliestPlaceDrawsItAgainAndAllListsItsOwnRun) {
+    const Saved& saved = GetParam();
+    const ToolRun found = run_render_tool({"--find", file_, "--all"});
+    ASSERT_EQ(found.status, 0) << found.err;
+    EXPECT_EQ(found.err, "");
+    const std::vector<Place> places = places_in(found.out);
+    ASSERT_GE(places.size(), 2u) << found.out;
+    EXPECT_TRUE(rendered_picture(places.front()) == picture_of(saved)) << found.out;
+    const Place own{saved.state_number, saved.number};
+    EXPECT_NE(std::find(places.begin() + 1, places.end(), own), places.end()) << found.out;
+    for (const Place& place : places) {
+        const Place& earliest = places.front();
+        EXPECT_TRUE(place.first > earliest.first ||
+                    (place.first == earliest.first && place.state_number >= earliest.state_number))
+            << "--state " << place.state_number << " --first " << place.first << " is earlier";
+    }
+}
+
+TEST_P(FindSaved, WithItsRunGivesItsNumber) {
+    const Saved& saved = GetParam();
+    const ToolRun found =
+        run_render_tool({"--find", file_, "--state", std::to_string(saved.state_number)});
+    ASSERT_EQ(found.status, 0) << found.err;
+    EXPECT_EQ(places_in(found.out), (std::vector<Place>{{saved.state_number, saved.number}}))
+        << found.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, FindSaved,
+                         testing::Values(Saved{12, 1}, Saved{4321, 300}, Saved{60000, 3000}));
+
+TEST(FindInRun, TimeNamesTheRunAsStateDoes) {
+    TemporaryFolder folder;
+    const ToolRun made =
+        run_render_tool({"--time", "14:03:27", "--first", "5", "--out", folder.path().string()});
+    ASSERT_EQ(made.status, 0) << made.err;
+    const std::uint32_t number = state_number(start_random_state(StartTime{50'607'000}));
+    const std::string file = (folder.path() / picture_file_name(number, 5)).string();
+    const ToolRun found = run_render_tool({"--find", file, "--time", "14:03:27"});
+    ASSERT_EQ(found.status, 0) << found.err;
+    EXPECT_EQ(places_in(found.out), (std::vector<Place>{{number, 5}})) << found.out;
+}
+
+// Run 12's first picture comes before the loop, and only run 12 shows it.
+TEST(FindInRun, ARunThatNeverShowsItIsOneLineAndStatusOne) {
+    TemporaryFolder folder;
+    ASSERT_EQ(run_render_tool({"--state", "12", "--out", folder.path().string()}).status, 0);
+    const std::string file = (folder.path() / picture_file_name(12, 1)).string();
+    const ToolRun found = run_render_tool({"--find", file, "--state", "13"});
+    EXPECT_EQ(found.status, 1);
+    EXPECT_EQ(found.out, "");
+    EXPECT_EQ(std::count(found.err.begin(), found.err.end(), '\n'), 1) << found.err;
+    EXPECT_NE(found.err.find("--state 13"), std::string::npos) << found.err;
+}
+
+// The picture, as a person might have it.
+struct Copy {
+    std::string name;
+    std::function<RgbPicture(const RgbPicture&)> made;
+    PngKind kind;
+    bool interlaced;
+};
+
+RgbPicture as_is(const RgbPicture& picture) {
+    return picture;
+}
+
+// Full screen on a wider screen: the picture scaled to the screen's height
+// in the middle, black either side.
+RgbPicture full_screen(const RgbPicture& scaled, std::size_t width) {
+    RgbPicture screen{width, scaled.height, std::vector<std::uint8_t>(width * scaled.height * 3)};
+    const std::size_t left = (width - scaled.width) / 2;
+    for (std::size_t y = 0; y < scaled.height; ++y) {
+        std::copy_n(scaled.at(0, y), scaled.width * 3, &screen.bytes[(y * width + left) * 3]);
+    }
+    return screen;
+}
+
+const Copy COPIES[] = {
+    {"PaletteInterlaced", as_is, PngKind::PALETTE, true},
+    {"Rgb", as_is, PngKind::RGB, false},
+    {"RgbaInterlaced", as_is, PngKind::RGBA, true},
+    {"Rgb16", as_is, PngKind::RGB16, false},
+    {"Rgba16Interlaced", as_is, PngKind::RGBA16, true},
+    {"NearestTwice", [](const RgbPicture& p) { return scaled_nearest(p, 1280, 960); }, PngKind::RGB,
+     false},
+    {"NearestThreeTimesPalette", [](const RgbPicture& p) { return scaled_nearest(p, 1920, 1440); },
+     PngKind::PALETTE, false},
+    {"Nearest1024x768", [](const RgbPicture& p) { return scaled_nearest(p, 1024, 768); },
+     PngKind::RGB, false},
+    {"Nearest1920x1080",
+     [](const RgbPicture& p) { return full_screen(scaled_nearest(p, 1440, 1080), 1920); },
+     PngKind::RGB, false},
+    {"Smooth1024x768", [](const RgbPicture& p) { return scaled_smooth(p, 1024, 768); },
+     PngKind::RGB, false},
+    {"Smooth1920x1080",
+     [](const RgbPicture& p) { return full_screen(scaled_smooth(p, 1440, 1080), 1920); },
+     PngKind::RGBA, false},
+    {"SmoothThreeTimes", [](const RgbPicture& p) { return scaled_smooth(p, 1920, 1440); },
+     PngKind::RGB16, true},
+    {"DesktopWindow", [](const RgbPicture& p) { return on_desktop(p, 1280, 1024, 257, 131); },
+     PngKind::RGB, false},
+    {"DesktopWindowNearestOneAndAHalf",
+     [](const RgbPicture& p) {
+         return on_desktop(scaled_nearest(p, 960, 720), 1600, 1000, 333, 77);
+     },
+     PngKind::RGB, false},
+    {"DesktopWindowSmoothTwice",
+     [](const RgbPicture& p) {
+         return on_desktop(scaled_smooth(p, 1280, 960), 1700, 1100, 401, 60);
+     },
+     PngKind::RGBA, false},
+};
+
+void PrintTo(const Copy& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FindCopy : public testing::TestWithParam<Copy> {};
+
+// With its run given the answer is the picture's number, and drawn again
+// it is the picture.
+TEST_P(FindCopy, GivesThePictureWithItsRunAndNumber) {
+    constexpr Saved SOURCE{777, 250};
+    const std::vector<std::uint8_t> picture = picture_of(SOURCE);
+    TemporaryFolder folder;
+    const std::string file = (folder.path() / "shot.png").string();
+    write_png(file, GetParam().made(rgb_of_raster(picture)), GetParam().kind,
+              GetParam().interlaced);
+
+    const ToolRun found =
+        run_render_tool({"--find", file, "--state", std::to_string(SOURCE.state_number)});
+    ASSERT_EQ(found.status, 0) << found.err;
+    const std::vector<Place> places = places_in(found.out);
+    ASSERT_EQ(places, (std::vector<Place>{{SOURCE.state_number, SOURCE.number}})) << found.out;
+    EXPECT_TRUE(rendered_picture(places.front()) == picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, FindCopy, testing::ValuesIn(COPIES),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace mapgen
