@@ -14,7 +14,7 @@ RunGraph graph_of_all_runs() {
     for (std::uint32_t run = 0; run < RUN_COUNT; ++run) {
         first_states.push_back(start_random_state(StartState{run}));
     }
-    return RunGraph(first_states, next_cycle_state);
+    return RunGraph(first_states, next_cycle_states);
 }
 
 Census take_census(const RunGraph& graph) {

@@ -13,25 +13,47 @@ using namespace draws;
 
 // Rows of the four bands, in their order.
 constexpr std::array<int, 4> BAND_ROWS = {13, 15, 15, 15};
+// Cycles worked out side by side: each waits on its own multiplications
+// only, so the processor overlaps them.
+constexpr std::size_t SIDE_BY_SIDE = 4;
+
+template <std::size_t N>
+void advance(std::uint32_t* states) {
+    for (const int rows : BAND_ROWS) {
+        std::array<int, N> left, right;
+        for (std::size_t i = 0; i < N; ++i) {
+            left[i] = draw_below(states[i], LEFT_EDGES);
+            right[i] = left[i] + draw_below(states[i], WIDTHS);
+        }
+        for (int row = 0; row < rows; ++row) {
+            for (std::size_t i = 0; i < N; ++i) {
+                // Tables, not a switch: the moves are random, and so would
+                // be the branches.
+                const auto move = static_cast<std::size_t>(draw_below(states[i], MOVES));
+                left[i] += LEFT_MOVES[move];
+                right[i] += RIGHT_MOVES[move];
+                // Offsets 0..48 strictly between the edges each draw a roll.
+                const int inside =
+                    std::min(right[i] - 1, ROW_SPAN - 1) - std::max(left[i] + 1, 0) + 1;
+                states[i] = jump(states[i], inside);
+            }
+        }
+    }
+}
 
 }  // namespace
 
 std::uint32_t next_cycle_state(std::uint32_t state) {
-    for (const int rows : BAND_ROWS) {
-        int left = draw_below(state, LEFT_EDGES);
-        int right = left + draw_below(state, WIDTHS);
-        for (int row = 0; row < rows; ++row) {
-            // Tables, not a switch: the moves are random, and so would be
-            // the branches.
-            const auto move = static_cast<std::size_t>(draw_below(state, MOVES));
-            left += LEFT_MOVES[move];
-            right += RIGHT_MOVES[move];
-            // Offsets 0..48 strictly between the edges each draw a roll.
-            const int inside = std::min(right - 1, ROW_SPAN - 1) - std::max(left + 1, 0) + 1;
-            state = jump(state, inside);
-        }
-    }
+    advance<1>(&state);
     return state;
+}
+
+void next_cycle_states(std::span<std::uint32_t> states) {
+    std::size_t i = 0;
+    for (; i + SIDE_BY_SIDE <= states.size(); i += SIDE_BY_SIDE) {
+        advance<SIDE_BY_SIDE>(&states[i]);
+    }
+    for (; i < states.size(); ++i) advance<1>(&states[i]);
 }
 
 }  // namespace mapgen

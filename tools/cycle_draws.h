@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace mapgen {
 
@@ -9,5 +10,8 @@ namespace mapgen {
 // alone decide how many cells of a row draw, so each row is one jump of the
 // generator.
 std::uint32_t next_cycle_state(std::uint32_t state);
+
+// The same for each of several states, faster than one by one.
+void next_cycle_states(std::span<std::uint32_t> states);
 
 }  // namespace mapgen

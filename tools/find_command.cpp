@@ -1,6 +1,7 @@
 #include "tools/find_command.h"
 
 #include <algorithm>
+#include <future>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -95,6 +96,10 @@ void tell_all(const RunGraph& runs, std::uint32_t state, const std::vector<RunSh
 }  // namespace
 
 void find_picture(const FindOptions& options, std::ostream& out) {
+    // The graph of all runs does not depend on the picture: it is made while
+    // the picture is read and searched for.
+    std::future<RunGraph> all_runs;
+    if (!options.run) all_runs = std::async(std::launch::async, graph_of_all_runs);
     const std::vector<std::uint32_t> states = states_drawing(boxes_in(options.file));
     if (states.empty()) {
         throw NotFound("no random state draws the picture in '" + options.file.string() +
@@ -103,7 +108,7 @@ void find_picture(const FindOptions& options, std::ostream& out) {
     if (options.run) {
         const std::uint32_t first_state = start_random_state(*options.run);
         const std::uint32_t number = state_number(first_state);
-        const RunGraph run(std::vector<std::uint32_t>{first_state}, next_cycle_state);
+        const RunGraph run(std::vector<std::uint32_t>{first_state}, next_cycle_states);
         const auto showings = showings_of(
             run, states, "the run --state " + std::to_string(number) + " never shows this picture");
         for (std::size_t i = 0; i < states.size(); ++i) {
@@ -111,7 +116,7 @@ void find_picture(const FindOptions& options, std::ostream& out) {
         }
         return;
     }
-    const RunGraph runs = graph_of_all_runs();
+    const RunGraph runs = all_runs.get();
     const auto showings = showings_of(runs, states, "no run shows this picture");
     for (std::size_t i = 0; i < states.size(); ++i) {
         tell_all(runs, states[i], showings[i], options.all, out);

@@ -1,5 +1,6 @@
 #include "tools/run_graph.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace mapgen {
@@ -10,40 +11,79 @@ constexpr std::size_t STATE_COUNT = std::size_t{1} << 24;
 
 }  // namespace
 
-RunGraph::RunGraph(std::span<const std::uint32_t> first_states, const Step& step)
+RunGraph::RunGraph(std::span<const std::uint32_t> first_states, const Steps& steps)
     : first_states_(first_states.begin(), first_states.end()), node_index_(STATE_COUNT, NONE) {
-    for (const std::uint32_t state : first_states_) walk(state, step);
+    walk_all(steps);
+    settle_all();
 }
 
-void RunGraph::walk(std::uint32_t state, const Step& step) {
-    const auto first = static_cast<std::uint32_t>(states_.size());
-    while (node_of(state) == NONE) {
-        node_index_[state] = static_cast<std::uint32_t>(states_.size());
-        states_.push_back({state, NONE, NONE, 0, 0});
-        state = step(state);
-        states_.back().next =
-            node_of(state) == NONE ? static_cast<std::uint32_t>(states_.size()) : node_of(state);
-    }
-    if (first < states_.size()) settle(first, node_of(state));
+std::uint32_t RunGraph::add_node(std::uint32_t state) {
+    const auto node = static_cast<std::uint32_t>(states_.size());
+    node_index_[state] = node;
+    states_.push_back({state, NONE, NONE, 0, 0});
+    return node;
 }
 
-void RunGraph::settle(std::uint32_t first, std::uint32_t end_node) {
-    auto last = static_cast<std::uint32_t>(states_.size());
-    if (end_node >= first) {
-        // The walk came back to itself: a new loop, from end_node on.
-        const auto loop = static_cast<std::uint32_t>(loops_.size());
-        loops_.push_back({last - end_node});
-        for (std::uint32_t n = end_node; n < last; ++n) {
-            states_[n].loop = loop;
-            states_[n].entry_position = n - end_node;
+// Several runs walk side by side, so that the steps of different walks,
+// which do not wait for each other, are worked out together.
+void RunGraph::walk_all(const Steps& steps) {
+    std::vector<std::uint32_t> ends;  // the last node of each walk under way
+    std::size_t next_run = 0;
+    auto start_walks = [&] {
+        while (ends.size() < WALKS_AT_ONCE && next_run < first_states_.size()) {
+            const std::uint32_t state = first_states_[next_run++];
+            if (node_of(state) == NONE) ends.push_back(add_node(state));
         }
-        last = end_node;
+    };
+    std::vector<std::uint32_t> batch;
+    for (start_walks(); !ends.empty(); start_walks()) {
+        batch.clear();
+        for (const std::uint32_t end : ends) batch.push_back(states_[end].state);
+        steps(batch);
+        std::vector<std::uint32_t> going_on;
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            // A state seen before ends the walk: from there on it is known.
+            const bool seen = node_of(batch[i]) != NONE;
+            const std::uint32_t next = seen ? node_of(batch[i]) : add_node(batch[i]);
+            states_[ends[i]].next = next;
+            if (!seen) going_on.push_back(next);
+        }
+        ends = std::move(going_on);
     }
-    for (std::uint32_t n = last; n-- > first;) {
-        const Node& next = states_[states_[n].next];
-        states_[n].loop = next.loop;
-        states_[n].depth = next.depth + 1;
-        states_[n].entry_position = next.entry_position;
+}
+
+// Follows each node not yet settled until a settled one, or round a loop
+// found on the way, then settles the path back from there.
+void RunGraph::settle_all() {
+    constexpr std::uint32_t ON_PATH = NONE - 1;
+    std::vector<std::uint32_t> path;
+    for (std::uint32_t start = 0; start < states_.size(); ++start) {
+        path.clear();
+        std::uint32_t n = start;
+        while (states_[n].loop == NONE) {
+            states_[n].loop = ON_PATH;
+            path.push_back(n);
+            n = states_[n].next;
+        }
+        std::size_t settled = path.size();
+        if (states_[n].loop == ON_PATH) {
+            // The path came round to itself: a new loop, from n on.
+            settled =
+                static_cast<std::size_t>(std::find(path.begin(), path.end(), n) - path.begin());
+            const auto loop = static_cast<std::uint32_t>(loops_.size());
+            loops_.push_back({static_cast<std::uint32_t>(path.size() - settled)});
+            for (std::size_t i = settled; i < path.size(); ++i) {
+                states_[path[i]].loop = loop;
+                states_[path[i]].entry_position = static_cast<std::uint32_t>(i - settled);
+            }
+        }
+        while (settled-- > 0) {
+            Node& node = states_[path[settled]];
+            const Node& next = states_[node.next];
+            node.loop = next.loop;
+            node.depth = next.depth + 1;
+            node.entry_position = next.entry_position;
+        }
     }
 }
 

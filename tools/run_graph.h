@@ -19,10 +19,11 @@ struct RunShowing {
 // next, so the runs walk a graph in which every walk ends in a loop.
 class RunGraph {
   public:
-    using Step = std::function<std::uint32_t(std::uint32_t)>;
+    // Moves each state on to the state that starts the next picture.
+    using Steps = std::function<void(std::span<std::uint32_t>)>;
 
     // Run r starts its first picture from first_states[r].
-    RunGraph(std::span<const std::uint32_t> first_states, const Step& step);
+    RunGraph(std::span<const std::uint32_t> first_states, const Steps& steps);
 
     std::size_t run_count() const { return first_states_.size(); }
     // How many different states start a picture of some run.
@@ -40,11 +41,12 @@ class RunGraph {
 
   private:
     static constexpr std::uint32_t NONE = ~0u;
+    static constexpr std::size_t WALKS_AT_ONCE = 8;
 
     struct Node {
         std::uint32_t state;
         std::uint32_t next;
-        std::uint32_t loop;            // the loop its walk ends in
+        std::uint32_t loop;            // the loop its walk ends in; NONE until settled
         std::uint32_t depth;           // steps to that loop, 0 on it
         std::uint32_t entry_position;  // where on the loop the walk enters it
     };
@@ -53,9 +55,10 @@ class RunGraph {
     };
 
     std::uint32_t node_of(std::uint32_t state) const { return node_index_[state]; }
-    void walk(std::uint32_t state, const Step& step);
-    // The nodes added by one walk, first to last, now that it has ended.
-    void settle(std::uint32_t first, std::uint32_t end_node);
+    std::uint32_t add_node(std::uint32_t state);
+    void walk_all(const Steps& steps);
+    // Finds the loops, and each node's way to its loop.
+    void settle_all();
     std::vector<RunShowing> runs_before_loop(std::uint32_t node) const;
 
     std::vector<std::uint32_t> first_states_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <future>
 
 #include "interfaces/palette.h"
 #include "tools/generator_draws.h"
@@ -133,13 +135,13 @@ std::array<std::uint64_t, LEFT_EDGES> first_row_fits(const PictureSea& picture) 
     return fits;
 }
 
-}  // namespace
-
-std::vector<std::uint32_t> states_drawing(const VisibleBoxes& boxes) {
-    const PictureSea picture = picture_sea(boxes);
-    const std::array<std::uint64_t, LEFT_EDGES> fits = first_row_fits(picture);
+// The states whose first draws give a left edge of `first_edge`, every
+// `edge_step`th edge from there, and whose sea and land are the picture's.
+std::vector<std::uint32_t> sea_and_land_candidates(
+    const PictureSea& picture, const std::array<std::uint64_t, LEFT_EDGES>& fits,
+    std::uint32_t first_edge, std::uint32_t edge_step) {
     std::vector<std::uint32_t> candidates;
-    for (std::uint32_t left_edge = 0; left_edge < LEFT_EDGES; ++left_edge) {
+    for (std::uint32_t left_edge = first_edge; left_edge < LEFT_EDGES; left_edge += edge_step) {
         if (fits[left_edge] == 0) continue;
         // The states whose draw below 48 gives this edge, one after another.
         const std::uint32_t low = (left_edge * STATE_COUNT + LEFT_EDGES - 1) / LEFT_EDGES;
@@ -156,6 +158,21 @@ std::vector<std::uint32_t> states_drawing(const VisibleBoxes& boxes) {
             }
         }
     }
+    return candidates;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> states_drawing(const VisibleBoxes& boxes) {
+    const PictureSea picture = picture_sea(boxes);
+    const std::array<std::uint64_t, LEFT_EDGES> fits = first_row_fits(picture);
+    // A picture whose first row is all sea fits many first draws: two
+    // threads share them, taking every other left edge.
+    auto other_half = std::async(std::launch::async, sea_and_land_candidates, std::cref(picture),
+                                 std::cref(fits), 1u, 2u);
+    std::vector<std::uint32_t> candidates = sea_and_land_candidates(picture, fits, 0, 2);
+    const std::vector<std::uint32_t> more = other_half.get();
+    candidates.insert(candidates.end(), more.begin(), more.end());
 
     std::vector<std::uint32_t> states;
     ProgramGenerator generator;

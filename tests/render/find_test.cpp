@@ -113,17 +113,6 @@ RgbPicture as_is(const RgbPicture& picture) {
     return picture;
 }
 
-// Full screen on a wider screen: the picture scaled to the screen's height
-// in the middle, black either side.
-RgbPicture full_screen(const RgbPicture& scaled, std::size_t width) {
-    RgbPicture screen{width, scaled.height, std::vector<std::uint8_t>(width * scaled.height * 3)};
-    const std::size_t left = (width - scaled.width) / 2;
-    for (std::size_t y = 0; y < scaled.height; ++y) {
-        std::copy_n(scaled.at(0, y), scaled.width * 3, &screen.bytes[(y * width + left) * 3]);
-    }
-    return screen;
-}
-
 const Copy COPIES[] = {
     {"PaletteInterlaced", as_is, PngKind::PALETTE, true},
     {"Rgb", as_is, PngKind::RGB, false},
@@ -137,12 +126,12 @@ const Copy COPIES[] = {
     {"Nearest1024x768", [](const RgbPicture& p) { return scaled_nearest(p, 1024, 768); },
      PngKind::RGB, false},
     {"Nearest1920x1080",
-     [](const RgbPicture& p) { return full_screen(scaled_nearest(p, 1440, 1080), 1920); },
+     [](const RgbPicture& p) { return full_screen(scaled_nearest(p, 1440, 1080), 1920, 1080); },
      PngKind::RGB, false},
     {"Smooth1024x768", [](const RgbPicture& p) { return scaled_smooth(p, 1024, 768); },
      PngKind::RGB, false},
     {"Smooth1920x1080",
-     [](const RgbPicture& p) { return full_screen(scaled_smooth(p, 1440, 1080), 1920); },
+     [](const RgbPicture& p) { return full_screen(scaled_smooth(p, 1440, 1080), 1920, 1080); },
      PngKind::RGBA, false},
     {"SmoothThreeTimes", [](const RgbPicture& p) { return scaled_smooth(p, 1920, 1440); },
      PngKind::RGB16, true},

@@ -26,8 +26,12 @@ TEST(CycleDraws, EveryRunsFirstStepAndStatesAllOverAreTheGenerators) {
     for (std::uint32_t run = 0; run < RUN_COUNT; ++run) states.push_back(run << 8);
     // Odd steps through all 2^24 states, low bits included.
     for (std::uint32_t i = 0; i < 20000; ++i) states.push_back((i * 838861u + 7u) & 0xFFFFFF);
-    for (const std::uint32_t state : states) {
-        ASSERT_EQ(next_cycle_state(state), generator.next_cycle_state(state)) << "state " << state;
+    std::vector<std::uint32_t> side_by_side = states;
+    next_cycle_states(side_by_side);
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const std::uint32_t next = generator.next_cycle_state(states[i]);
+        ASSERT_EQ(next_cycle_state(states[i]), next) << "state " << states[i];
+        ASSERT_EQ(side_by_side[i], next) << "state " << states[i] << " among others";
     }
 }
 
@@ -76,7 +80,7 @@ const PlainWalk& plain_walk() {
 }
 
 TEST(ReducedCensus, EqualsThePlainWalk) {
-    const RunGraph graph(few_runs(), next_cycle_state);
+    const RunGraph graph(few_runs(), next_cycle_states);
     const Census census = take_census(graph);
     const PlainWalk& plain = plain_walk();
     EXPECT_EQ(census.runs, few_runs().size());
@@ -97,7 +101,7 @@ TEST(ReducedCensus, EqualsThePlainWalk) {
 // Where each run shows a state first, for states before and on the loop,
 // and how long the loop is where they lie on it.
 TEST(ReducedGraph, EachRunShowsAStateWhereItsPlainWalkDoes) {
-    const RunGraph graph(few_runs(), next_cycle_state);
+    const RunGraph graph(few_runs(), next_cycle_states);
     const PlainWalk& plain = plain_walk();
     for (std::size_t from = 0; from < few_runs().size(); ++from) {
         const std::vector<std::uint32_t>& pictures = plain.pictures[from];

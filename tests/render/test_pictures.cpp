@@ -78,6 +78,16 @@ RgbPicture scaled_smooth(const RgbPicture& image, std::size_t width, std::size_t
     return scaled;
 }
 
+RgbPicture full_screen(const RgbPicture& image, std::size_t width, std::size_t height) {
+    RgbPicture screen{width, height, std::vector<std::uint8_t>(width * height * 3)};
+    const std::size_t left = (width - image.width) / 2;
+    const std::size_t top = (height - image.height) / 2;
+    for (std::size_t y = 0; y < image.height; ++y) {
+        std::copy_n(image.at(0, y), image.width * 3, &screen.bytes[((top + y) * width + left) * 3]);
+    }
+    return screen;
+}
+
 RgbPicture on_desktop(const RgbPicture& image, std::size_t width, std::size_t height, std::size_t x,
                       std::size_t y) {
     constexpr std::size_t TITLE_BAR = 20;

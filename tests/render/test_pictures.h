@@ -23,6 +23,9 @@ RgbPicture scaled_nearest(const RgbPicture& image, std::size_t width, std::size_
 // its centre falls, weighted by nearness, as bilinear filtering does.
 RgbPicture scaled_smooth(const RgbPicture& image, std::size_t width, std::size_t height);
 
+// Full screen on a wider screen: the image in the middle, black either side.
+RgbPicture full_screen(const RgbPicture& image, std::size_t width, std::size_t height);
+
 // A width x height desktop of stripes and white and grey panes, with the
 // image pasted at (x, y) under a white title bar.
 RgbPicture on_desktop(const RgbPicture& image, std::size_t width, std::size_t height, std::size_t x,

@@ -1,0 +1,31 @@
+// For bench/find: a picture file as a full-screen screenshot shows it, the
+// picture stretched nearest-pixel to the screen's height in the middle of a
+// black screen. Usage: full_screen_copy PICTURE.png SHOT.png WIDTH HEIGHT
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+
+#include "tests/render/png_writing.h"
+#include "tests/render/test_pictures.h"
+#include "tools/png_reading.h"
+
+int main(int argc, char** argv) {
+    using namespace mapgen;
+    if (argc != 5) {
+        std::cerr << "usage: full_screen_copy PICTURE.png SHOT.png WIDTH HEIGHT\n";
+        return 2;
+    }
+    try {
+        const RgbPicture picture = read_png_as_rgb(argv[1]);
+        const auto width = static_cast<std::size_t>(std::atol(argv[3]));
+        const auto height = static_cast<std::size_t>(std::atol(argv[4]));
+        const std::size_t scaled_width = picture.width * height / picture.height;
+        const RgbPicture screen =
+            full_screen(scaled_nearest(picture, scaled_width, height), width, height);
+        write_png(argv[2], screen, PngKind::RGB);
+    } catch (const std::exception& error) {
+        std::cerr << "full_screen_copy: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,85 @@
+// --find on screenshots of the real window: the window alone, the whole
+// screen with the window away from its corner, and full screen under a
+// window manager, where the picture is stretched.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "find_answers.h"
+#include "png_writing.h"
+#include "temporary_folder.h"
+#include "tests/window/window_fixture.h"
+#include "tool_process.h"
+#include "tools/run_start.h"
+
+namespace mapgen {
+namespace {
+
+using namespace std::chrono_literals;
+
+RgbPicture picture_of(const RgbImage& shot) {
+    RgbPicture picture{
+        static_cast<std::size_t>(shot.width), static_cast<std::size_t>(shot.height), {}};
+    for (const RgbPixel& pixel : shot.pixels) {
+        picture.bytes.insert(picture.bytes.end(), {pixel.r, pixel.g, pixel.b});
+    }
+    return picture;
+}
+
+class FindScreenshot : public WindowTest {
+  protected:
+    // The shot as a PNG file: --find's earliest place draws the picture the
+    // window showed, and with the window's run its number.
+    void expect_found(const RgbImage& shot, const RasterPixels& shown, int number) {
+        ASSERT_FALSE(shot.empty());
+        TemporaryFolder folder;
+        const std::string file = (folder.path() / "screenshot.png").string();
+        write_png(file, picture_of(shot), PngKind::RGB);
+
+        const ToolRun anywhere = run_render_tool({"--find", file});
+        ASSERT_EQ(anywhere.status, 0) << anywhere.err;
+        const std::vector<Place> places = places_in(anywhere.out);
+        ASSERT_FALSE(places.empty()) << anywhere.out;
+        EXPECT_TRUE(rendered_picture(places.front()) == shown) << anywhere.out;
+
+        const std::uint32_t run = state_number(first_random_state());
+        const ToolRun in_run = run_render_tool({"--find", file, "--state", std::to_string(run)});
+        ASSERT_EQ(in_run.status, 0) << in_run.err;
+        EXPECT_EQ(places_in(in_run.out), (std::vector<Place>{{run, number}})) << in_run.out;
+    }
+
+    RgbImage screen() { return window_->x().screenshot(window_->x().root()); }
+};
+
+TEST_F(FindScreenshot, OfTheWindow) {
+    ASSERT_NO_FATAL_FAILURE(start_at_first_picture());
+    ASSERT_TRUE(shows_within(expected()));
+    window_->x().tap({"space"});
+    ASSERT_TRUE(shows_within(next_expected()));
+    expect_found(window_->screenshot(), expected(), 2);
+}
+
+// With no window manager the window stands at (192, 144).
+TEST_F(FindScreenshot, OfTheWholeScreen) {
+    ASSERT_NO_FATAL_FAILURE(start_at_first_picture());
+    ASSERT_TRUE(shows_within(expected()));
+    const RgbImage shot = screen();
+    ASSERT_EQ(shot.width, XvfbServer::SCREEN_WIDTH);
+    expect_found(shot, expected(), 1);
+}
+
+// Alt and Return each start a picture, so full screen shows the third.
+TEST_F(FindScreenshot, OfFullScreen) {
+    ASSERT_NO_FATAL_FAILURE(start_at_first_picture(MapgenWindow::WindowManager::OPENBOX));
+    ASSERT_TRUE(shows_within(expected()));
+    window_->x().key_down("Alt_L");
+    ASSERT_TRUE(shows_within(next_expected()));
+    window_->x().tap({"Return"});
+    window_->x().key_up("Alt_L");
+    ASSERT_TRUE(
+        shot_shows_within([this] { return screen(); }, scaled_raster_difference, next_expected()));
+    expect_found(screen(), expected(), 3);
+}
+
+}  // namespace
+}  // namespace mapgen
