@@ -92,7 +92,10 @@ code { display: block; overflow-wrap: anywhere; }
 std::string page(const Runs& runs, const fs::path& folder) {
     std::string html = PAGE_START;
     if (runs.empty()) html += "<p>No pictures in this folder yet.</p>\n";
-    const std::string out = shell_word(folder.string());
+    // The command works from any folder.
+    std::error_code error;
+    const fs::path absolute = fs::absolute(folder, error);
+    const std::string out = shell_word((error ? folder : absolute).string());
     for (const auto& [run, pictures] : runs) {
         const std::string state = std::to_string(run);
         html += "<section>\n<h2>Run --state " + state + "</h2>\n";

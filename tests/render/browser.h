@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "tool_process.h"
+
+namespace mapgen {
+
+// Debian's Chromium with no window, as a user's browser shows a local page:
+// a screenshot of it, or the page as the browser read it. The run fails
+// the test with a reason when there is no chromium on PATH.
+ToolRun browser_screenshot(const std::filesystem::path& page, const std::filesystem::path& shot,
+                           int width, int height);
+ToolRun browser_dom(const std::filesystem::path& page);
+
+}  // namespace mapgen
