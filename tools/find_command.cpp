@@ -86,7 +86,8 @@ void tell_all(const RunGraph& runs, std::uint32_t state, const std::vector<RunSh
         out << ", each again every " << *period << " pictures: it lies on the loop "
             << (shared ? "that every run enters" : "these runs enter") << '\n';
     } else {
-        out << ", once each: it comes before the loop they enter\n";
+        out << (showing.size() == 1 ? ", once: it comes before the loop the run enters\n"
+                                    : ", once each: it comes before the loop they enter\n");
     }
     if (all) {
         for (const RunShowing& s : showing) out << place(s.run, s.first) << '\n';
