@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <sstream>
 
 #include "png_decoding.h"
 #include "temporary_folder.h"
@@ -12,10 +12,14 @@
 namespace mapgen {
 
 std::vector<Place> places_in(const std::string& text) {
-    static const std::regex PLACE("--state (\\d+) --first (\\d+)");
     std::vector<Place> places;
-    for (std::sregex_iterator at(text.begin(), text.end(), PLACE), end; at != end; ++at) {
-        places.push_back({static_cast<std::uint32_t>(std::stoul((*at)[1])), std::stoi((*at)[2])});
+    std::istringstream words(text);
+    std::string word, state, first_word, first;
+    // Every "--state S --first K", in whatever line.
+    while (words >> word) {
+        if (word != "--state") continue;
+        if (!(words >> state >> first_word >> first) || first_word != "--first") break;
+        places.push_back({static_cast<std::uint32_t>(std::stoul(state)), std::stoi(first)});
     }
     return places;
 }

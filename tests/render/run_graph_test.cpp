@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <set>
+#include <sstream>
 #include <unordered_map>
 
 #include "tool_process.h"
@@ -133,11 +133,13 @@ TEST(ReducedGraph, EachRunShowsAStateWhereItsPlainWalkDoes) {
     EXPECT_TRUE(graph.runs_showing(0xFFFFFF - 1).empty());
 }
 
+// The "name: value" lines.
 std::map<std::string, std::string> census_lines(const std::string& text) {
     std::map<std::string, std::string> lines;
-    static const std::regex LINE("([a-z ]+): ([0-9.]+)\n");
-    for (std::sregex_iterator at(text.begin(), text.end(), LINE), end; at != end; ++at) {
-        lines[(*at)[1]] = (*at)[2];
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t colon = line.find(": ");
+        if (colon != std::string::npos) lines[line.substr(0, colon)] = line.substr(colon + 2);
     }
     return lines;
 }
