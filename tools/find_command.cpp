@@ -21,8 +21,8 @@ std::string place(std::uint32_t run, std::uint32_t first) {
     return "--state " + std::to_string(run) + " --first " + std::to_string(first);
 }
 
+// The image is let go before the runs' graph is made, which needs the memory.
 VisibleBoxes boxes_in(const std::filesystem::path& file) {
-    // The image goes before the runs' graph is made, which needs the memory.
     const std::optional<VisibleBoxes> boxes = find_visible_boxes(read_png_as_rgb(file));
     if (!boxes) {
         throw NotFound("'" + file.string() +
@@ -97,11 +97,12 @@ void tell_all(const RunGraph& runs, std::uint32_t state, const std::vector<RunSh
 }  // namespace
 
 void find_picture(const FindOptions& options, std::ostream& out) {
+    const VisibleBoxes boxes = boxes_in(options.file);
     // The graph of all runs does not depend on the picture: it is made while
-    // the picture is read and searched for.
+    // the picture is searched for.
     std::future<RunGraph> all_runs;
     if (!options.run) all_runs = std::async(std::launch::async, graph_of_all_runs);
-    const std::vector<std::uint32_t> states = states_drawing(boxes_in(options.file));
+    const std::vector<std::uint32_t> states = states_drawing(boxes);
     if (states.empty()) {
         throw NotFound("no random state draws the picture in '" + options.file.string() +
                        "': it has been changed, or is not mapgen's");
