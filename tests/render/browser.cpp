@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
-#include <sstream>
 #include <vector>
 
 #include "temporary_folder.h"
@@ -12,22 +10,11 @@ namespace mapgen {
 
 namespace {
 
-std::filesystem::path chromium() {
-    const char* path = std::getenv("PATH");
-    std::istringstream folders(path != nullptr ? path : "");
-    for (std::string folder; std::getline(folders, folder, ':');) {
-        const std::filesystem::path candidate = std::filesystem::path(folder) / "chromium";
-        if (std::filesystem::exists(candidate)) return candidate;
-    }
-    return {};
-}
-
 ToolRun run_browser(const std::filesystem::path& page, std::vector<std::string> args) {
-    const std::filesystem::path program = chromium();
-    if (program.empty()) return {-1, "", "no chromium on PATH (apt-get install chromium)"};
     TemporaryFolder profile;
     // Nothing to fetch, nothing to update: this machine's network is closed.
-    std::vector<std::string> all = {"--headless",
+    std::vector<std::string> all = {"chromium",
+                                    "--headless",
                                     "--disable-gpu",
                                     "--disable-quic",
                                     "--no-first-run",
@@ -41,7 +28,7 @@ ToolRun run_browser(const std::filesystem::path& page, std::vector<std::string> 
     if (geteuid() == 0) all.push_back("--no-sandbox");
     all.insert(all.end(), args.begin(), args.end());
     all.push_back("file://" + std::filesystem::absolute(page).string());
-    return run_program(program.string(), all);
+    return run_program(all);
 }
 
 }  // namespace

@@ -7,9 +7,8 @@
 
 namespace mapgen {
 
-// Debian's Chromium with no window, as a user's browser shows a local page:
-// a screenshot of it, or the page as the browser read it. The run fails
-// the test with a reason when there is no chromium on PATH.
+// Debian's Chromium, found in PATH, with no window, as a user's browser
+// shows a local page: a screenshot of it, or the page as the browser read it.
 ToolRun browser_screenshot(const std::filesystem::path& page, const std::filesystem::path& shot,
                            int width, int height);
 ToolRun browser_dom(const std::filesystem::path& page);

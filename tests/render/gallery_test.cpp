@@ -54,7 +54,7 @@ class Gallery : public testing::Test {
 
 TEST_F(Gallery, IsOneValidPageInOrderWithNothingFetchedOrRun) {
     EXPECT_FALSE(fs::exists(folder_.path() / "index.html.partial"));
-    const ToolRun tidy = run_program("/usr/bin/tidy", {"-errors", "-quiet", page_.string()});
+    const ToolRun tidy = run_program({"tidy", "-errors", "-quiet", page_.string()});
     EXPECT_EQ(tidy.status, 0) << "tidy: " << tidy.err << tidy.out;
     EXPECT_NE(html_.find("image-rendering: pixelated"), std::string::npos);
     for (const char* fetching : {"<script", "http:", "https:", "//", "<link", "@import"}) {
