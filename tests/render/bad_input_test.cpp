@@ -46,6 +46,16 @@ const BadInput BAD_INPUTS[] = {
     {"CellsAndOut", {"--state", "1", "--cells", "--out", "{dir}"}},
     {"OutIsAFile", {"--state", "1", "--out", "{dir}/blocker"}},
     {"OutBelowAFile", {"--state", "1", "--out", "{dir}/blocker/pictures"}},
+    {"FindWithOut", {"--find", "{dir}/blocker", "--out", "{dir}"}},
+    {"FindWithFirst", {"--find", "{dir}/blocker", "--first", "3"}},
+    {"FindEmptyName", {"--find="}},
+    {"FindAllWithState", {"--find", "{dir}/blocker", "--all", "--state", "1"}},
+    {"AllWithoutFind", {"--state", "1", "--all", "--out", "{dir}"}},
+    {"CensusWithState", {"--census", "--state", "1"}},
+    {"CensusWithOut", {"--census", "--out", "{dir}"}},
+    {"GalleryWithoutOut", {"--gallery"}},
+    {"GalleryWithCells", {"--state", "1", "--gallery", "--cells"}},
+    {"GalleryOnlyWithForce", {"--gallery", "--force", "--out", "{dir}"}},
 };
 
 void PrintTo(const BadInput& c, std::ostream* os) {

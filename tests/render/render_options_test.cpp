@@ -91,6 +91,60 @@ TEST(ParseVersion, WinsWhereverItStandsButHelpComesFirst) {
     EXPECT_TRUE(std::holds_alternative<HelpRequested>(parse_render_args(both)));
 }
 
+struct OtherTask {
+    std::vector<std::string_view> args;
+    std::string find;  // --find's file; empty for the other tasks
+    std::int64_t run;  // --state given, -2 for --time, -1 for none
+    bool all;
+    bool census;
+    std::string gallery_only;  // --out of --gallery without a run
+};
+
+const OtherTask OTHER_TASKS[] = {
+    {{"--find", "shot.png"}, "shot.png", -1, false, false, ""},
+    {{"--find=shot.png", "--all"}, "shot.png", -1, true, false, ""},
+    {{"--state", "7", "--find", "a b.png"}, "a b.png", 7, false, false, ""},
+    {{"--find", "shot.png", "--time", "14:03:27"}, "shot.png", -2, false, false, ""},
+    {{"--census"}, "", -1, false, true, ""},
+    {{"--gallery", "--out", "pics"}, "", -1, false, false, "pics"},
+};
+
+void PrintTo(const OtherTask& c, std::ostream* os) {
+    *os << joined_words(c.args);
+}
+
+class ParseOtherTask : public testing::TestWithParam<OtherTask> {};
+
+TEST_P(ParseOtherTask, GivesTheTaskAndItsOptions) {
+    const OtherTask& c = GetParam();
+    const ParsedArgs parsed = parse_render_args(c.args);
+    const auto* error = std::get_if<ArgumentError>(&parsed);
+    ASSERT_EQ(error, nullptr) << error->line;
+    EXPECT_EQ(std::holds_alternative<CensusRequested>(parsed), c.census);
+    const auto* gallery = std::get_if<GalleryOnly>(&parsed);
+    EXPECT_EQ(gallery != nullptr ? gallery->out.string() : "", c.gallery_only);
+    const auto* find = std::get_if<FindOptions>(&parsed);
+    ASSERT_EQ(find != nullptr, !c.find.empty());
+    if (find == nullptr) return;
+    EXPECT_EQ(find->file.string(), c.find);
+    EXPECT_EQ(find->all, c.all);
+    ASSERT_EQ(find->run.has_value(), c.run != -1);
+    if (c.run >= 0) {
+        EXPECT_EQ(std::get<StartState>(*find->run).number, c.run);
+    } else if (c.run == -2) {
+        EXPECT_TRUE(std::holds_alternative<StartTime>(*find->run));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, ParseOtherTask, testing::ValuesIn(OTHER_TASKS));
+
+TEST(ParseGallery, AfterARunIsAskedForWithIt) {
+    const std::vector<std::string_view> args{"--state", "3", "--out", "pics", "--gallery"};
+    const ParsedArgs parsed = parse_render_args(args);
+    ASSERT_TRUE(std::holds_alternative<RenderOptions>(parsed));
+    EXPECT_TRUE(std::get<RenderOptions>(parsed).gallery);
+}
+
 TEST(ParseState, PicksTheRandomStateStraight) {
     EXPECT_EQ(start_random_state(StartState{0}), 0u);
     EXPECT_EQ(start_random_state(StartState{1}), 256u);
