@@ -45,8 +45,8 @@ class FindSaved : public testing::TestWithParam<Saved> {
     std::string file_;
 };
 
-// The earliest place any run shows it draws it again, and --all names the
-// run it came from at its number.
+// The earliest place any run shows it draws it again, as does the last run
+// --all lists, and --all names the run it came from at its number.
 TEST_P(FindSaved, EarliestPlaceDrawsItAgainAndAllListsItsOwnRun) {
     const Saved& saved = GetParam();
     const ToolRun found = run_render_tool({"--find", file_, "--all"});
@@ -54,7 +54,10 @@ TEST_P(FindSaved, EarliestPlaceDrawsItAgainAndAllListsItsOwnRun) {
     EXPECT_EQ(found.err, "");
     const std::vector<Place> places = places_in(found.out);
     ASSERT_GE(places.size(), 2u) << found.out;
-    EXPECT_TRUE(rendered_picture(places.front()) == picture_of(saved)) << found.out;
+    const std::vector<std::uint8_t> picture = picture_of(saved);
+    EXPECT_TRUE(rendered_picture(places.front()) == picture) << found.out;
+    // The last run listed, which shows it latest when it lies on the loop.
+    EXPECT_TRUE(rendered_picture(places.back()) == picture) << found.out;
     const Place own{saved.state_number, saved.number};
     EXPECT_NE(std::find(places.begin() + 1, places.end(), own), places.end()) << found.out;
     for (const Place& place : places) {
