@@ -1,6 +1,5 @@
 #include "tools/cycle_draws.h"
 
-#include <algorithm>
 #include <array>
 
 #include "tools/generator_draws.h"
@@ -11,8 +10,6 @@ namespace {
 
 using namespace draws;
 
-// Rows of the four bands, in their order.
-constexpr std::array<int, 4> BAND_ROWS = {13, 15, 15, 15};
 // Cycles worked out side by side: each waits on its own multiplications
 // only, so the processor overlaps them.
 constexpr std::size_t SIDE_BY_SIDE = 4;
@@ -32,10 +29,7 @@ void advance(std::uint32_t* states) {
                 const auto move = static_cast<std::size_t>(draw_below(states[i], MOVES));
                 left[i] += LEFT_MOVES[move];
                 right[i] += RIGHT_MOVES[move];
-                // Offsets 0..48 strictly between the edges each draw a roll.
-                const int inside =
-                    std::min(right[i] - 1, ROW_SPAN - 1) - std::max(left[i] + 1, 0) + 1;
-                states[i] = jump(states[i], inside);
+                states[i] = jump(states[i], cells_inside(left[i], right[i]));
             }
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -20,7 +21,9 @@ inline constexpr int ROW_STRIDE = 48;
 inline constexpr int LEFT_EDGES = 48;
 inline constexpr int WIDTHS = 10;
 inline constexpr int MOVES = 4;
-inline constexpr int ROLLS = 30;
+
+// Rows of the four bands, in their order.
+inline constexpr std::array<int, 4> BAND_ROWS = {13, 15, 15, 15};
 
 // What each edge move does to the left and to the right edge.
 inline constexpr std::array<int, MOVES> LEFT_MOVES = {-3, 4, 0, 0};
@@ -33,6 +36,13 @@ inline std::uint32_t step(std::uint32_t state) {
 inline int draw_below(std::uint32_t& state, std::uint32_t n) {
     state = step(state);
     return static_cast<int>((std::uint64_t{state} * n) >> 24);
+}
+
+// How many cells of a row lie strictly between the edges, each drawing a
+// roll: offsets 0..48 only, and none when the edges have crossed.
+inline int cells_inside(int left, int right) {
+    const int inside = std::min(right - 1, ROW_SPAN - 1) - std::max(left + 1, 0) + 1;
+    return inside > 0 ? inside : 0;
 }
 
 struct Jump {
@@ -51,9 +61,9 @@ constexpr std::array<Jump, ROW_SPAN + 1> make_jumps() {
 }
 inline constexpr std::array<Jump, ROW_SPAN + 1> JUMPS = make_jumps();
 
-// The state `count` draws on; none for a count of 0 or less.
+// The state `count` draws on.
 inline std::uint32_t jump(std::uint32_t state, int count) {
-    const Jump& j = JUMPS[static_cast<std::size_t>(count > 0 ? count : 0)];
+    const Jump& j = JUMPS[static_cast<std::size_t>(count)];
     return (state * j.multiplier + j.increment) & STATE_MASK;
 }
 

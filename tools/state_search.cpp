@@ -15,9 +15,8 @@ namespace {
 
 using namespace draws;
 
-// Rows and first cells of the four bands, in their order; a band's cells
-// from the next band's first on are set again by it.
-constexpr std::array<int, 4> BAND_ROWS = {13, 15, 15, 15};
+// The first cells of the four bands, in their order; a band's cells from
+// the next band's first on are set again by it.
 constexpr std::array<int, 5> BAND_STARTS = {1, 500, 1100, 1700, LAST_DRAWN_CELL + 1};
 constexpr int ROW_COUNT = 58;
 constexpr int LAST_OFFSET = ROW_SPAN - 1;
@@ -109,8 +108,7 @@ bool sea_and_land_match(const PictureSea& picture, std::uint32_t state, int left
             const std::uint64_t sea = row_sea(left, right, sea_before);
             if (((sea ^ picture[row].sea) & picture[row].shown) != 0) return false;
             sea_before = (sea >> LAST_OFFSET & 1) != 0;
-            const int inside = std::min(right - 1, LAST_OFFSET) - std::max(left + 1, 0) + 1;
-            state = jump(state, inside);
+            state = jump(state, cells_inside(left, right));
         }
     }
     return true;
