@@ -32,7 +32,6 @@ class RunGraph {
     // How many pictures run r shows before its first picture on its loop.
     std::uint32_t pictures_before_loop(std::uint32_t run) const;
 
-    bool shown(std::uint32_t state) const { return node_of(state) != NONE; }
     // The length of the loop the state lies on; nothing for a state before
     // the loops or one no run shows.
     std::optional<std::uint32_t> loop_length_at(std::uint32_t state) const;

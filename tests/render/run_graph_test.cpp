@@ -133,7 +133,6 @@ TEST(ReducedGraph, EachRunShowsAStateWhereItsPlainWalkDoes) {
             }
         }
     }
-    EXPECT_FALSE(graph.shown(0xFFFFFF - 1));
     EXPECT_TRUE(graph.runs_showing(0xFFFFFF - 1).empty());
 }
 
