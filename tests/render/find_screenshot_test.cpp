@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "find_answers.h"
 #include "png_writing.h"
@@ -49,6 +50,16 @@ class FindScreenshot : public WindowTest {
     }
 
     RgbImage screen() { return window_->x().screenshot(window_->x().root()); }
+
+    // Alt and Return each start a picture, so full screen shows the third.
+    void switch_to_full_screen() {
+        ASSERT_TRUE(shows_within(expected()));
+        window_->x().key_down("Alt_L");
+        ASSERT_TRUE(shows_within(next_expected()));
+        window_->x().tap({"Return"});
+        window_->x().key_up("Alt_L");
+        next_expected();
+    }
 };
 
 TEST_F(FindScreenshot, OfTheWindow) {
@@ -68,17 +79,37 @@ TEST_F(FindScreenshot, OfTheWholeScreen) {
     expect_found(shot, expected(), 1);
 }
 
-// Alt and Return each start a picture, so full screen shows the third.
 TEST_F(FindScreenshot, OfFullScreen) {
     ASSERT_NO_FATAL_FAILURE(start_at_first_picture(MapgenWindow::WindowManager::OPENBOX));
-    ASSERT_TRUE(shows_within(expected()));
-    window_->x().key_down("Alt_L");
-    ASSERT_TRUE(shows_within(next_expected()));
-    window_->x().tap({"Return"});
-    window_->x().key_up("Alt_L");
+    ASSERT_NO_FATAL_FAILURE(switch_to_full_screen());
     ASSERT_TRUE(
-        shot_shows_within([this] { return screen(); }, scaled_raster_difference, next_expected()));
+        shot_shows_within([this] { return screen(); }, scaled_raster_difference, expected()));
     expect_found(screen(), expected(), 3);
+}
+
+// The scaling a user gets who asks the compatibility layer for smooth
+// scaling over the program's choice of nearest pixels.
+TEST_F(FindScreenshot, OfFullScreenScaledSmoothly) {
+    ASSERT_NO_FATAL_FAILURE(start_at_first_picture(MapgenWindow::WindowManager::OPENBOX,
+                                                   {{"SDL12COMPAT_SCALE_METHOD", "linear"}}));
+    ASSERT_NO_FATAL_FAILURE(switch_to_full_screen());
+    // Smooth scaling mixes colours, so no shot equals the picture: wait for
+    // the window to fill the screen and the screen to stand still.
+    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    RgbImage shot;
+    for (;;) {
+        const WindowId window = window_->find_window_again();
+        const bool full = window_->x().window_size(window) ==
+                          XClient::Size{XvfbServer::SCREEN_WIDTH, XvfbServer::SCREEN_HEIGHT};
+        RgbImage again = screen();
+        if ((full && again.pixels == shot.pixels) || std::chrono::steady_clock::now() > deadline) {
+            break;
+        }
+        shot = std::move(again);
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_FALSE(scaled_raster_difference(shot, expected()).empty()) << "not scaled smoothly";
+    expect_found(shot, expected(), 3);
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ constexpr auto FIRST_PICTURE_LIMIT = std::chrono::milliseconds(3000);
 
 }  // namespace
 
-void WindowTest::start_and_wait_for_picture(MapgenWindow::WindowManager window_manager) {
-    window_.emplace(window_manager);
+void WindowTest::start_and_wait_for_picture(MapgenWindow::WindowManager window_manager,
+                                            const ChildProcess::Environment& environment) {
+    window_.emplace(window_manager, environment);
     const auto deadline = Clock::now() + FIRST_PICTURE_LIMIT;
     while (!all_boxes_filled(window_->screenshot()) && Clock::now() < deadline) {
         std::this_thread::sleep_for(SHOT_INTERVAL);
@@ -24,8 +25,9 @@ void WindowTest::start_and_wait_for_picture(MapgenWindow::WindowManager window_m
     ASSERT_TRUE(all_boxes_filled(window_->screenshot())) << "no finished picture in the window";
 }
 
-void WindowTest::start_at_first_picture(MapgenWindow::WindowManager window_manager) {
-    ASSERT_NO_FATAL_FAILURE(start_and_wait_for_picture(window_manager));
+void WindowTest::start_at_first_picture(MapgenWindow::WindowManager window_manager,
+                                        const ChildProcess::Environment& environment) {
+    ASSERT_NO_FATAL_FAILURE(start_and_wait_for_picture(window_manager, environment));
     const std::optional<std::uint32_t> state = first_picture_state(window_->screenshot());
     ASSERT_TRUE(state) << "the window's picture is not a first picture of any seed";
     first_state_ = *state;

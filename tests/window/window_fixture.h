@@ -27,11 +27,13 @@ class WindowTest : public ::testing::Test {
 
     // Starts mapgen and waits until its first picture is drawn to the end.
     void start_and_wait_for_picture(
-        MapgenWindow::WindowManager window_manager = MapgenWindow::WindowManager::NONE);
+        MapgenWindow::WindowManager window_manager = MapgenWindow::WindowManager::NONE,
+        const ChildProcess::Environment& environment = {});
     // The same, then finds the run's random state from the picture; fails the
     // test if it is not the first picture of any seed.
     void start_at_first_picture(
-        MapgenWindow::WindowManager window_manager = MapgenWindow::WindowManager::NONE);
+        MapgenWindow::WindowManager window_manager = MapgenWindow::WindowManager::NONE,
+        const ChildProcess::Environment& environment = {});
 
     // The random state the run's first picture was drawn from.
     std::uint32_t first_random_state() const { return first_state_; }
