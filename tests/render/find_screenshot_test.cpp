@@ -79,6 +79,13 @@ TEST_F(FindScreenshot, OfTheWholeScreen) {
     expect_found(shot, expected(), 1);
 }
 
+// Under a window manager, with its frame and title bar round the window.
+TEST_F(FindScreenshot, OfTheWholeScreenUnderTheWindowManager) {
+    ASSERT_NO_FATAL_FAILURE(start_at_first_picture(MapgenWindow::WindowManager::OPENBOX));
+    ASSERT_TRUE(shows_within(expected()));
+    expect_found(screen(), expected(), 1);
+}
+
 TEST_F(FindScreenshot, OfFullScreen) {
     ASSERT_NO_FATAL_FAILURE(start_at_first_picture(MapgenWindow::WindowManager::OPENBOX));
     ASSERT_NO_FATAL_FAILURE(switch_to_full_screen());
