@@ -18,6 +18,9 @@ constexpr int WHITE_LEVEL = 128;
 // A box's middle, blurred or not, lies this near its palette colour.
 constexpr int MAX_COLOUR_DISTANCE_SQUARED = 48 * 48;
 constexpr int SMALLEST_BOX = 3;
+// Boxes of another colour at their middle, taken for hidden: what a mouse
+// pointer covers.
+constexpr int MOST_HIDDEN_BOXES = 24;
 
 bool is_white(const std::uint8_t* rgb) {
     return std::min({rgb[0], rgb[1], rgb[2]}) >= WHITE_LEVEL;
@@ -58,10 +61,12 @@ struct Gap {
     int width() const { return end - start + 1; }
 };
 
-// The 49 boxes of one row of pixels through a row of boxes, left to right.
+// The 49 boxes of one row of pixels through a row of boxes, left to right:
+// where each box's middle is, NaN for one hidden under something else.
 struct BoxRow {
     int y;
     std::vector<double> middles;
+    double pitch;
 };
 
 std::vector<Gap> gaps_between_white(const RgbPicture& image, std::size_t y) {
@@ -83,61 +88,151 @@ bool close_to(double value, double expected) {
     return std::fabs(value - expected) <= 2.0 + expected / 20.0;
 }
 
-// The last 49 gaps in a row that follow each other like the boxes of the
-// grid: alike in width, evenly spaced, thin white between them, each of a
-// map colour in its middle. The black strip right of the grid ends them.
+// Boxes that may lie hidden in a row, as under the mouse pointer drawn into
+// a screenshot, one after another and in all.
+constexpr int MOST_HIDDEN_TOGETHER = 4;
+constexpr int MOST_HIDDEN_IN_A_ROW = 8;
+
+// Boxes one after another like those of the grid: alike in width, evenly
+// spaced, thin white between neighbours, each of a map colour in its
+// middle; a few may be hidden between two that are seen.
+class BoxChain {
+  public:
+    // Takes the gap if it goes on the chain; false if it cannot.
+    bool take(const Gap& gap) {
+        if (boxes_ == 0) return start(gap);
+        const double step = gap.middle() - last_.middle();
+        if (!close_to(gap.width(), first_.width()) || step <= 0) return false;
+        if (boxes_ == 1) {
+            if (gap.start - last_.end - 1 > std::max(2, gap.width() / 2)) return false;
+            pitch_ = step;
+            return add(gap, 1);
+        }
+        const long boxes_on = std::lround(step / pitch_);
+        if (boxes_on < 1 || boxes_on > MOST_HIDDEN_TOGETHER + 1 ||
+            !close_to(step, static_cast<double>(boxes_on) * pitch_) ||
+            hidden_ + boxes_on - 1 > MOST_HIDDEN_IN_A_ROW) {
+            return false;
+        }
+        if (boxes_on == 1 && gap.start - last_.end - 1 > std::max(2, gap.width() / 2)) return false;
+        return add(gap, boxes_on);
+    }
+    // Whether a gap that does not go on the chain may lie in a stretch that
+    // hides boxes, rather than end the chain.
+    bool within_reach(const Gap& gap) const {
+        return boxes_ >= 2 && gap.start - last_.end <= (MOST_HIDDEN_TOGETHER + 1) * pitch_;
+    }
+    bool start(const Gap& gap) {
+        *this = BoxChain();
+        first_ = last_ = gap;
+        boxes_ = 1;
+        middles_.push_back(gap.middle());
+        return true;
+    }
+    // The boxes, if there are nearly as many as a row of the grid holds:
+    // those at either end may be hidden too.
+    std::optional<BoxRow> row(int y) const {
+        if (middles_.size() + MOST_HIDDEN_TOGETHER < GRID_COLUMNS) return std::nullopt;
+        return BoxRow{y, middles_, pitch_};
+    }
+
+  private:
+    bool add(const Gap& gap, long boxes_on) {
+        for (long hidden = 1; hidden < boxes_on; ++hidden) middles_.push_back(NAN);
+        hidden_ += static_cast<int>(boxes_on - 1);
+        pitch_ = (gap.middle() - first_.middle()) / double(middles_.size());
+        middles_.push_back(gap.middle());
+        last_ = gap;
+        ++boxes_;
+        return true;
+    }
+
+    Gap first_{}, last_{};
+    int boxes_ = 0;  // seen
+    int hidden_ = 0;
+    double pitch_ = 0;
+    std::vector<double> middles_;
+};
+
+// The last 49 boxes in a row of pixels. The black strip right of the grid
+// ends them.
 std::optional<BoxRow> box_row(const RgbPicture& image, std::size_t y) {
-    const std::vector<Gap> gaps = gaps_between_white(image, y);
     std::optional<BoxRow> found;
-    std::size_t chain_start = 0;
-    auto close_chain = [&](std::size_t end) {
-        if (end - chain_start < GRID_COLUMNS) return;
-        BoxRow row{static_cast<int>(y), {}};
-        for (std::size_t i = end - GRID_COLUMNS; i < end; ++i)
-            row.middles.push_back(gaps[i].middle());
-        found = std::move(row);
-    };
-    for (std::size_t i = 0; i < gaps.size(); ++i) {
-        const Gap& gap = gaps[i];
+    BoxChain chain;
+    for (const Gap& gap : gaps_between_white(image, y)) {
         const auto middle_x = static_cast<std::size_t>(std::lround(gap.middle()));
         const bool box = gap.width() >= SMALLEST_BOX && shows_map_colour(image.at(middle_x, y));
-        bool continues = box && i > chain_start;
-        if (continues) {
-            const Gap& first = gaps[chain_start];
-            const Gap& before = gaps[i - 1];
-            const double pitch = i - chain_start > 1 ? (before.middle() - first.middle()) /
-                                                           double(i - 1 - chain_start)
-                                                     : gap.middle() - before.middle();
-            continues = close_to(gap.width(), first.width()) &&
-                        close_to(gap.middle() - before.middle(), pitch) &&
-                        gap.start - before.end - 1 <= std::max(2, gap.width() / 2);
-        }
-        if (!continues) {
-            close_chain(i);
-            chain_start = box ? i : i + 1;
+        if ((box && chain.take(gap)) || chain.within_reach(gap)) continue;
+        if (auto row = chain.row(static_cast<int>(y))) found = std::move(row);
+        if (box) {
+            chain.start(gap);
+        } else {
+            chain = BoxChain();
         }
     }
-    close_chain(gaps.size());
+    if (auto row = chain.row(static_cast<int>(y))) found = std::move(row);
     return found;
 }
 
-// Rows of boxes whose boxes stand where those of one grid do.
-std::vector<BoxRow> rows_of_one_grid(std::vector<BoxRow> rows) {
-    std::map<std::pair<long, long>, std::size_t> counts;
-    auto key = [](const BoxRow& row) {
+// Where a grid's last box is, and how far apart its boxes are.
+struct GridColumns {
+    double last_middle;
+    double pitch;
+};
+
+// The grid most rows of 49 boxes show. Their last box is always seen: the
+// black strip of the picture lies right of it.
+std::optional<GridColumns> most_shown_grid(const std::vector<BoxRow>& rows) {
+    std::map<std::pair<long, long>, std::vector<const BoxRow*>> grids;
+    for (const BoxRow& row : rows) {
         // Two pixels either way are the same grid.
-        return std::pair{std::lround(row.middles.front() / 4), std::lround(row.middles.back() / 4)};
-    };
-    for (const BoxRow& row : rows) ++counts[key(row)];
-    if (counts.empty()) return {};
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](auto& a, auto& b) { return a.second < b.second; });
-    std::erase_if(rows, [&](const BoxRow& row) {
-        const auto k = key(row);
-        return std::abs(k.first - most->first.first) > 1 ||
-               std::abs(k.second - most->first.second) > 1;
-    });
-    return rows;
+        if (row.middles.size() >= GRID_COLUMNS && !std::isnan(row.middles.back())) {
+            grids[{std::lround(row.middles.back() / 4), std::lround(row.pitch * 4)}].push_back(
+                &row);
+        }
+    }
+    if (grids.empty()) return std::nullopt;
+    const auto& most = std::max_element(grids.begin(), grids.end(), [](auto& a, auto& b) {
+                           return a.second.size() < b.second.size();
+                       })->second;
+    GridColumns grid{0, 0};
+    for (const BoxRow* row : most) {
+        grid.last_middle += row->middles.back() / double(most.size());
+        grid.pitch += row->pitch / double(most.size());
+    }
+    return grid;
+}
+
+// The row's 49 boxes where they stand in the grid, those hidden at either
+// end added; nothing if the row is not one of the grid's.
+std::optional<BoxRow> in_grid(BoxRow row, const GridColumns& grid) {
+    const double short_of_last = grid.last_middle - row.middles.back();
+    const long hidden_after = std::lround(short_of_last / grid.pitch);
+    if (hidden_after < 0 || hidden_after > MOST_HIDDEN_TOGETHER ||
+        !close_to(short_of_last, static_cast<double>(hidden_after) * grid.pitch) ||
+        !close_to(row.pitch, grid.pitch)) {
+        return std::nullopt;
+    }
+    row.middles.insert(row.middles.end(), static_cast<std::size_t>(hidden_after), NAN);
+    if (row.middles.size() < GRID_COLUMNS) {
+        row.middles.insert(row.middles.begin(), GRID_COLUMNS - row.middles.size(), NAN);
+    }
+    row.middles.erase(row.middles.begin(), row.middles.end() - GRID_COLUMNS);
+    const auto hidden = std::count_if(row.middles.begin(), row.middles.end(),
+                                      [](double middle) { return std::isnan(middle); });
+    if (hidden > MOST_HIDDEN_IN_A_ROW) return std::nullopt;
+    return row;
+}
+
+// The rows of boxes that belong to the grid most of them show.
+std::vector<BoxRow> rows_of_one_grid(const std::vector<BoxRow>& rows) {
+    const std::optional<GridColumns> grid = most_shown_grid(rows);
+    std::vector<BoxRow> kept;
+    if (!grid) return kept;
+    for (const BoxRow& row : rows) {
+        if (auto placed = in_grid(row, *grid)) kept.push_back(std::move(*placed));
+    }
+    return kept;
 }
 
 // Each row of boxes as the pixel rows through it, in order.
@@ -185,7 +280,7 @@ std::optional<VisibleBoxes> find_visible_boxes(const RgbPicture& image) {
     for (std::size_t y = 0; y < image.height; ++y) {
         if (auto row = box_row(image, y)) rows.push_back(std::move(*row));
     }
-    rows = rows_of_one_grid(std::move(rows));
+    rows = rows_of_one_grid(rows);
     const auto groups = rows_of_boxes(rows);
     if (groups.size() != VISIBLE_ROWS) return std::nullopt;
 
@@ -193,9 +288,17 @@ std::optional<VisibleBoxes> find_visible_boxes(const RgbPicture& image) {
     for (const auto& group : groups)
         row_middles.push_back((group.front()->y + group.back()->y) / 2.0);
     std::vector<double> column_middles(GRID_COLUMNS, 0.0);
+    std::vector<int> seen(GRID_COLUMNS, 0);
     for (const BoxRow& row : rows) {
-        for (int c = 0; c < GRID_COLUMNS; ++c)
-            column_middles[c] += row.middles[c] / double(rows.size());
+        for (std::size_t c = 0; c < GRID_COLUMNS; ++c) {
+            if (std::isnan(row.middles[c])) continue;
+            column_middles[c] += row.middles[c];
+            ++seen[c];
+        }
+    }
+    for (std::size_t c = 0; c < GRID_COLUMNS; ++c) {
+        if (seen[c] == 0) return std::nullopt;
+        column_middles[c] /= seen[c];
     }
     if (!evenly_spaced(row_middles) || !evenly_spaced(column_middles)) return std::nullopt;
 
@@ -203,12 +306,13 @@ std::optional<VisibleBoxes> find_visible_boxes(const RgbPicture& image) {
         std::min(row_middles[1] - row_middles[0], column_middles[1] - column_middles[0]);
     const int reach = static_cast<int>(pitch * 0.15);
     VisibleBoxes boxes{};
+    int hidden = 0;
     for (int c = 0; c < GRID_COLUMNS; ++c) {
         for (int r = 0; r < VISIBLE_ROWS; ++r) {
             const int index = colour_near(image, column_middles[c], row_middles[r], reach);
-            if (!map_colour(index)) return std::nullopt;
+            if (!map_colour(index) && ++hidden > MOST_HIDDEN_BOXES) return std::nullopt;
             boxes[static_cast<std::size_t>(c * VISIBLE_ROWS + r)] =
-                static_cast<std::uint8_t>(index);
+                map_colour(index) ? static_cast<std::uint8_t>(index) : HIDDEN_BOX;
         }
     }
     return boxes;

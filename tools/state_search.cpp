@@ -51,7 +51,7 @@ PictureSea picture_sea(const VisibleBoxes& boxes) {
             // Offset 48 is the next row's offset 0.
             for (int offset = 0; offset < LAST_OFFSET; ++offset) {
                 const auto cell = static_cast<std::size_t>(row_start + offset);
-                if (!cell_visible(cell) ||
+                if (!cell_visible(cell) || boxes[box_of_cell(cell)] == HIDDEN_BOX ||
                     cell >= static_cast<std::size_t>(BAND_STARTS[band + 1])) {
                     continue;
                 }
@@ -178,7 +178,8 @@ std::vector<std::uint32_t> states_drawing(const VisibleBoxes& boxes) {
         const CellMap& generated = generator.generate(state);
         bool same = true;
         for (std::size_t n = 1; n <= LAST_DRAWN_CELL && same; ++n) {
-            same = !cell_visible(n) || generated[n] == boxes[box_of_cell(n)];
+            same = !cell_visible(n) || boxes[box_of_cell(n)] == HIDDEN_BOX ||
+                   generated[n] == boxes[box_of_cell(n)];
         }
         if (same) states.push_back(state);
     }

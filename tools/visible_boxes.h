@@ -13,7 +13,9 @@ inline constexpr int VISIBLE_ROWS = 48;
 inline constexpr int GRID_ROWS = 49;
 inline constexpr std::size_t LAST_DRAWN_CELL = 2401;
 
-// The palette index each visible box is filled with, column by column.
+// The palette index each visible box is filled with, column by column, or
+// HIDDEN_BOX where something in front of the picture hides it.
+inline constexpr std::uint8_t HIDDEN_BOX = 0;
 using VisibleBoxes = std::array<std::uint8_t, GRID_COLUMNS * VISIBLE_ROWS>;
 
 // Cells run down each column, so the hidden row holds every 49th.

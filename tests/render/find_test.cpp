@@ -145,6 +145,18 @@ const Copy COPIES[] = {
          return on_desktop(scaled_nearest(p, 960, 720), 1600, 1000, 333, 77);
      },
      PngKind::RGB, false},
+    // Screenshots that show the mouse pointer, over boxes of the middle and
+    // of the last column.
+    {"PointerOverBoxes", [](const RgbPicture& p) { return with_pointer(p, 203, 151); },
+     PngKind::RGB, false},
+    {"PointerOverTheLastColumnNearestOneAndAHalf",
+     [](const RgbPicture& p) { return with_pointer(scaled_nearest(p, 960, 720), 718, 500); },
+     PngKind::RGB, false},
+    {"PointerOverBoxesSmooth1920x1080",
+     [](const RgbPicture& p) {
+         return with_pointer(full_screen(scaled_smooth(p, 1440, 1080), 1920, 1080), 600, 333);
+     },
+     PngKind::RGB, false},
     {"DesktopWindowSmoothTwice",
      [](const RgbPicture& p) {
          return on_desktop(scaled_smooth(p, 1280, 960), 1700, 1100, 401, 60);

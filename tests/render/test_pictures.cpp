@@ -7,6 +7,7 @@
 #include "interfaces/palette.h"
 #include "raster/raster.h"
 #include "tools/program_generator.h"
+#include "window/pictures.h"
 
 namespace mapgen {
 
@@ -76,6 +77,26 @@ RgbPicture scaled_smooth(const RgbPicture& image, std::size_t width, std::size_t
         }
     }
     return scaled;
+}
+
+RgbPicture with_pointer(RgbPicture image, std::size_t x, std::size_t y) {
+    const PointerImage pointer = arrow_pointer();
+    for (int row = 0; row < PICTURE_SIZE; ++row) {
+        for (int column = 0; column < PICTURE_SIZE; ++column) {
+            const int bit = row * PICTURE_SIZE + column;
+            const auto byte = static_cast<std::size_t>(bit / 8);
+            const int mask = 0x80 >> (bit % 8);
+            const std::size_t px = x + static_cast<std::size_t>(column - pointer.hot_x);
+            const std::size_t py = y + static_cast<std::size_t>(row - pointer.hot_y);
+            if ((pointer.mask[byte] & mask) == 0 || px >= image.width || py >= image.height) {
+                continue;
+            }
+            const std::uint8_t shade = (pointer.data[byte] & mask) != 0 ? 0 : 255;
+            std::uint8_t* rgb = &image.bytes[(py * image.width + px) * 3];
+            rgb[0] = rgb[1] = rgb[2] = shade;
+        }
+    }
+    return image;
 }
 
 RgbPicture full_screen(const RgbPicture& image, std::size_t width, std::size_t height) {

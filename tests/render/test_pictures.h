@@ -26,6 +26,10 @@ RgbPicture scaled_smooth(const RgbPicture& image, std::size_t width, std::size_t
 // Full screen on a wider screen: the image in the middle, black either side.
 RgbPicture full_screen(const RgbPicture& image, std::size_t width, std::size_t height);
 
+// The image with the program's arrow pointer drawn over it, its tip at
+// (x, y), as a screenshot that shows the pointer has it.
+RgbPicture with_pointer(RgbPicture image, std::size_t x, std::size_t y);
+
 // A width x height desktop of stripes and white and grey panes, with the
 // image pasted at (x, y) under a white title bar.
 RgbPicture on_desktop(const RgbPicture& image, std::size_t width, std::size_t height, std::size_t x,
