@@ -62,32 +62,25 @@ class FindScreenshot : public WindowTest {
     }
 };
 
-TEST_F(FindScreenshot, OfTheWindow) {
-    ASSERT_NO_FATAL_FAILURE(start_at_first_picture());
-    ASSERT_TRUE(shows_within(expected()));
-    window_->x().tap({"space"});
-    ASSERT_TRUE(shows_within(next_expected()));
-    expect_found(window_->screenshot(), expected(), 2);
-}
-
-// With no window manager the window stands at (192, 144).
-TEST_F(FindScreenshot, OfTheWholeScreen) {
+// With no window manager the window stands at (192, 144). Each test starts
+// the window once, as finding its run is slow under the sanitizers.
+TEST_F(FindScreenshot, OfTheWholeScreenThenOfTheWindow) {
     ASSERT_NO_FATAL_FAILURE(start_at_first_picture());
     ASSERT_TRUE(shows_within(expected()));
     const RgbImage shot = screen();
     ASSERT_EQ(shot.width, XvfbServer::SCREEN_WIDTH);
     expect_found(shot, expected(), 1);
+    window_->x().tap({"space"});
+    ASSERT_TRUE(shows_within(next_expected()));
+    expect_found(window_->screenshot(), expected(), 2);
 }
 
-// Under a window manager, with its frame and title bar round the window.
-TEST_F(FindScreenshot, OfTheWholeScreenUnderTheWindowManager) {
+// Under a window manager the whole screen shows its frame and title bar
+// round the window; full screen stretches the picture.
+TEST_F(FindScreenshot, OfTheWholeScreenUnderTheWindowManagerThenOfFullScreen) {
     ASSERT_NO_FATAL_FAILURE(start_at_first_picture(MapgenWindow::WindowManager::OPENBOX));
     ASSERT_TRUE(shows_within(expected()));
     expect_found(screen(), expected(), 1);
-}
-
-TEST_F(FindScreenshot, OfFullScreen) {
-    ASSERT_NO_FATAL_FAILURE(start_at_first_picture(MapgenWindow::WindowManager::OPENBOX));
     ASSERT_NO_FATAL_FAILURE(switch_to_full_screen());
     ASSERT_TRUE(
         shot_shows_within([this] { return screen(); }, scaled_raster_difference, expected()));
