@@ -210,7 +210,8 @@ from the same time of day, the same generator and the same drawing.
   --version   show the version
 
 Exit status: 0 when done; 1 when --find finds no picture or no run that
-shows it; 2 for a bad argument, a file that cannot be read or an output that
+shows it, or when a run raises a run-time error (no picture is written from
+its cycle on); 2 for a bad argument, a file that cannot be read or an output that
 cannot be written. Anything but 0 comes with one line on standard error.
 )";
 }
