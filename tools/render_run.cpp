@@ -8,7 +8,7 @@
 #include "tools/gallery.h"
 #include "tools/picture_names.h"
 #include "tools/png_encoding.h"
-#include "tools/program_generator.h"
+#include "headless/program_generator.h"
 #include "tools/render_options.h"
 
 namespace mapgen {

@@ -7,7 +7,7 @@
 
 #include "interfaces/palette.h"
 #include "tools/generator_draws.h"
-#include "tools/program_generator.h"
+#include "headless/program_generator.h"
 
 namespace mapgen {
 

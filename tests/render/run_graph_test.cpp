@@ -14,7 +14,7 @@
 #include "tool_process.h"
 #include "tools/census.h"
 #include "tools/cycle_draws.h"
-#include "tools/program_generator.h"
+#include "headless/program_generator.h"
 #include "tools/render_options.h"
 #include "tools/run_start.h"
 

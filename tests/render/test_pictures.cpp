@@ -6,7 +6,7 @@
 #include "headless/headless_map.h"
 #include "interfaces/palette.h"
 #include "raster/raster.h"
-#include "tools/program_generator.h"
+#include "headless/program_generator.h"
 #include "window/pictures.h"
 
 namespace mapgen {

@@ -3,10 +3,9 @@
 #include <array>
 
 #include "headless/headless_map.h"
-#include "headless/headless_run_time.h"
+#include "headless/program_generator.h"
 #include "interfaces/palette.h"
 #include "map/map_program.h"
-#include "raster/raster_screen.h"
 #include "runtime/random_source.h"
 
 namespace mapgen {
@@ -107,21 +106,17 @@ std::optional<std::uint32_t> first_picture_state(const RgbImage& shot) {
     }
 
     // Generating alone is cheap; only a state whose cells match is drawn.
-    RasterScreen screen;
-    HeadlessRunTime run_time(screen);
-    MapProgram program(screen, run_time);
+    ProgramGenerator generator;
     for (std::uint32_t seed = 0; seed < SEEDED_STATES; ++seed) {
         const std::uint32_t state = seed << SEED_SHIFT | UNSEEDED_BITS;
-        run_time.set_random_state(state);
-        program.generate_map();
+        const CellMap& generated = generator.generate(state);
         bool same = true;
         for (const VisibleCell& cell : cells) {
-            if (program.state().cell_map[cell.number] != cell.colour) {
+            if (generated[cell.number] != cell.colour) {
                 same = false;
                 break;
             }
         }
-        program.reset_state();
         if (!same) continue;
         HeadlessMap map(state);
         map.draw_next();

@@ -1,4 +1,4 @@
-#include "tools/program_generator.h"
+#include "headless/program_generator.h"
 
 namespace mapgen {
 
