@@ -5,9 +5,9 @@
 #include <exception>
 #include <iostream>
 
-#include "tests/render/png_writing.h"
-#include "tests/render/test_pictures.h"
-#include "tools/png_reading.h"
+#include "render/png_reading.h"
+#include "tests/support/png_writing.h"
+#include "tests/support/test_pictures.h"
 
 int main(int argc, char** argv) {
     using namespace mapgen;

@@ -17,6 +17,7 @@ inline constexpr int PALETTE_SIZE = 16;
 
 struct Rgb {
     std::uint8_t r, g, b;
+    bool operator==(const Rgb&) const = default;
 };
 
 inline constexpr std::array<Rgb, PALETTE_SIZE> PALETTE = {{

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "map/checked_array.h"
+#include "map/map_numbers.h"
 
 namespace mapgen {
 
@@ -16,13 +17,6 @@ using CellMap = CheckedArray<CELL_COUNT>;
 struct BandEdges {
     float left_edge = 0;
     float right_edge = 0;
-};
-
-inline constexpr int BAND_COUNT = 4;
-
-struct BandBounds {
-    float band_start;
-    float band_limit;
 };
 
 // Everything the map program keeps: the colour code of every cell and its
@@ -59,7 +53,6 @@ class MapProgram {
   private:
     // One random_unit scaled to 0..n-1.
     float draw_below(int n);
-    void set_cell_colour();
 
     Screen& screen_;
     RunTime& run_time_;

@@ -2,14 +2,15 @@
 #include "interfaces/rounding.h"
 #include "interfaces/run_time.h"
 #include "interfaces/screen.h"
+#include "map/map_numbers.h"
 #include "map/map_program.h"
 
 namespace mapgen {
 
 namespace {
 
-constexpr float CELL_PITCH = 10;
-constexpr float GRID_LIMIT = 480;
+constexpr float PITCH = CELL_PITCH;
+constexpr float LIMIT = GRID_LIMIT;
 
 }  // namespace
 
@@ -17,15 +18,15 @@ void MapProgram::draw_map() {
     ProgramState& s = state_;
     screen_.clear_screen();
     run_time_.between_steps();
-    for (double column = 0; column <= GRID_LIMIT; column += CELL_PITCH) {
+    for (double column = 0; column <= LIMIT; column += PITCH) {
         s.cell_index = static_cast<float>(column);
         run_time_.between_steps();
-        for (double row = 0; row <= GRID_LIMIT; row += CELL_PITCH) {
+        for (double row = 0; row <= LIMIT; row += PITCH) {
             s.box_y = static_cast<float>(row);
             run_time_.between_steps();
             s.draw_counter += 1;
             run_time_.between_steps();
-            screen_.draw_box(s.cell_index, s.box_y, s.cell_index + CELL_PITCH, s.box_y + CELL_PITCH,
+            screen_.draw_box(s.cell_index, s.box_y, s.cell_index + PITCH, s.box_y + PITCH,
                              COLOR_WHITE);
             run_time_.between_steps();
             const float code = s.cell_map.get(s.draw_counter, run_time_);

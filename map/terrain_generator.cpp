@@ -1,33 +1,10 @@
 #include <cmath>
 
-#include "interfaces/palette.h"
 #include "interfaces/run_time.h"
+#include "map/map_numbers.h"
 #include "map/map_program.h"
 
 namespace mapgen {
-
-namespace {
-
-constexpr float ROW_STRIDE = 48;
-constexpr float ROW_SPAN = 49;
-
-constexpr BandBounds BANDS[BAND_COUNT] = {
-    {1, 600},
-    {500, 1200},
-    {1100, 1800},
-    {1700, 2400},
-};
-
-enum EdgeMove { LEFT_OUT = 0, LEFT_IN = 1, RIGHT_IN = 2, RIGHT_OUT = 3 };
-
-float colour_of(float terrain_roll) {
-    if (terrain_roll == 0) return COLOR_BLUE;
-    if (terrain_roll < 24) return COLOR_GREEN;
-    if (terrain_roll == 24) return COLOR_YELLOW;
-    return COLOR_BROWN;
-}
-
-}  // namespace
 
 float MapProgram::draw_below(int n) {
     return static_cast<float>(std::floor(static_cast<double>(run_time_.random_unit()) * n));
@@ -35,36 +12,26 @@ float MapProgram::draw_below(int n) {
 
 void MapProgram::generate_map() {
     for (int band = 0; band < BAND_COUNT; ++band) {
-        generate_band(BANDS[band], state_.band_edges[band]);
+        generate_band(BANDS[static_cast<std::size_t>(band)], state_.band_edges[band]);
         run_time_.between_steps();
     }
 }
 
 void MapProgram::generate_band(const BandBounds& band, BandEdges& edges) {
     ProgramState& s = state_;
-    edges.left_edge = draw_below(48);
+    edges.left_edge = draw_below(LEFT_EDGE_CHOICES);
     run_time_.between_steps();
-    edges.right_edge = edges.left_edge + draw_below(10);
+    edges.right_edge = edges.left_edge + draw_below(WIDTH_CHOICES);
     run_time_.between_steps();
     s.row_start = band.band_start;
     run_time_.between_steps();
     do {
-        s.edge_move = draw_below(4);
+        s.edge_move = draw_below(EDGE_MOVE_CHOICES);
         run_time_.between_steps();
-        switch (static_cast<int>(s.edge_move)) {
-            case LEFT_OUT:
-                edges.left_edge -= 3;
-                break;
-            case LEFT_IN:
-                edges.left_edge += 4;
-                break;
-            case RIGHT_IN:
-                edges.right_edge -= 3;
-                break;
-            case RIGHT_OUT:
-                edges.right_edge += 4;
-                break;
-        }
+        // The edges are unbounded: they may leave the row, and cross.
+        const EdgeShift shift = EDGE_MOVES[static_cast<std::size_t>(s.edge_move)];
+        edges.left_edge += static_cast<float>(shift.left);
+        edges.right_edge += static_cast<float>(shift.right);
         run_time_.between_steps();
 
         const double last = static_cast<double>(s.row_start) + (ROW_SPAN - 1);
@@ -73,7 +40,7 @@ void MapProgram::generate_band(const BandBounds& band, BandEdges& edges) {
             run_time_.between_steps();
             const float offset = s.cell_index - s.row_start;
             if (offset > edges.left_edge && offset < edges.right_edge) {
-                s.terrain_roll = draw_below(30) + 1;
+                s.terrain_roll = draw_below(ROLL_CHOICES) + 1;
                 run_time_.between_steps();
             }
             if (offset < edges.left_edge || offset > edges.right_edge) {
@@ -81,11 +48,11 @@ void MapProgram::generate_band(const BandBounds& band, BandEdges& edges) {
                 run_time_.between_steps();
             }
             // On an edge the roll of the cell before carries over.
-            s.cell_map.set(s.cell_index, colour_of(s.terrain_roll), run_time_);
+            s.cell_map.set(s.cell_index, colour_of_roll(s.terrain_roll), run_time_);
             run_time_.between_steps();
         }
 
-        s.row_start += ROW_STRIDE;
+        s.row_start += static_cast<float>(ROW_STRIDE);
         run_time_.between_steps();
     } while (s.row_start <= band.band_limit);
 }

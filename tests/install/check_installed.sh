@@ -55,7 +55,7 @@ grep -q '^License: Expat' "$prefix/share/doc/mapgen/copyright" || fail "no licen
 [ "$("$bin/mapgen-render" --version)" = "mapgen-render $version" ] ||
     fail "mapgen-render --version does not say $version"
 "$bin/mapgen-render" --state 4321 --out "$scratch/installed" >/dev/null
-"$tests/tools/mapgen-render" --state 4321 --out "$scratch/built" >/dev/null
+"$tests/render/mapgen-render" --state 4321 --out "$scratch/built" >/dev/null
 cmp -s "$scratch/installed/map-s04321-000001.png" "$scratch/built/map-s04321-000001.png" ||
     fail "the installed mapgen-render draws another picture than the built one"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "interfaces/palette.h"
-#include "tests/render/png_decoding.h"
+#include "tests/support/png_decoding.h"
 #include "window/pictures.h"
 
 namespace mapgen {

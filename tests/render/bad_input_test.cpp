@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "joined_words.h"
-#include "temporary_folder.h"
-#include "tool_process.h"
+#include "tests/render/joined_words.h"
+#include "tests/render/temporary_folder.h"
+#include "tests/render/tool_process.h"
 
 namespace mapgen {
 

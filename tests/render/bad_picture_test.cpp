@@ -10,11 +10,11 @@
 #include <iterator>
 #include <string>
 
-#include "png_writing.h"
-#include "temporary_folder.h"
-#include "test_pictures.h"
-#include "tool_process.h"
-#include "tools/run_start.h"
+#include "headless/run_start.h"
+#include "tests/render/temporary_folder.h"
+#include "tests/render/tool_process.h"
+#include "tests/support/png_writing.h"
+#include "tests/support/test_pictures.h"
 
 namespace mapgen {
 namespace {

@@ -1,10 +1,10 @@
-#include "browser.h"
+#include "tests/render/browser.h"
 
 #include <unistd.h>
 
 #include <vector>
 
-#include "temporary_folder.h"
+#include "tests/render/temporary_folder.h"
 
 namespace mapgen {
 

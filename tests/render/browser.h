@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tool_process.h"
+#include "tests/render/tool_process.h"
 
 namespace mapgen {
 

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "png_decoding.h"
-#include "temporary_folder.h"
-#include "tool_process.h"
-#include "tools/picture_names.h"
+#include "render/picture_names.h"
+#include "tests/render/temporary_folder.h"
+#include "tests/render/tool_process.h"
+#include "tests/support/png_decoding.h"
 
 namespace fs = std::filesystem;
 

@@ -5,10 +5,10 @@
 #include <iterator>
 #include <string>
 
-#include "png_decoding.h"
-#include "temporary_folder.h"
-#include "tool_process.h"
-#include "tools/picture_names.h"
+#include "render/picture_names.h"
+#include "tests/render/temporary_folder.h"
+#include "tests/render/tool_process.h"
+#include "tests/support/png_decoding.h"
 
 namespace mapgen {
 

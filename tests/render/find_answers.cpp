@@ -1,13 +1,13 @@
-#include "find_answers.h"
+#include "tests/render/find_answers.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "png_decoding.h"
-#include "temporary_folder.h"
-#include "tool_process.h"
-#include "tools/picture_names.h"
+#include "render/picture_names.h"
+#include "tests/render/temporary_folder.h"
+#include "tests/render/tool_process.h"
+#include "tests/support/png_decoding.h"
 
 namespace mapgen {
 
@@ -27,11 +27,11 @@ std::vector<Place> places_in(const std::string& text) {
 std::vector<std::uint8_t> rendered_picture(const Place& place) {
     TemporaryFolder folder;
     const ToolRun run =
-        run_render_tool({"--state", std::to_string(place.state_number), "--first",
+        run_render_tool({"--state", std::to_string(place.run_number), "--first",
                          std::to_string(place.first), "--out", folder.path().string()});
     EXPECT_EQ(run.status, 0) << run.err;
     if (run.status != 0) return {};
-    return decode_png(folder.path() / picture_file_name(place.state_number, place.first)).pixels;
+    return decode_png(folder.path() / picture_file_name(place.run_number, place.first)).pixels;
 }
 
 }  // namespace mapgen

@@ -8,7 +8,7 @@ namespace mapgen {
 
 // A "--state S --first K" that --find printed.
 struct Place {
-    std::uint32_t state_number;
+    std::uint32_t run_number;
     int first;
     bool operator==(const Place&) const = default;
 };

@@ -6,36 +6,27 @@
 #include <chrono>
 #include <thread>
 
-#include "find_answers.h"
-#include "png_writing.h"
-#include "temporary_folder.h"
+#include "headless/run_start.h"
+#include "tests/render/find_answers.h"
+#include "tests/render/temporary_folder.h"
+#include "tests/render/tool_process.h"
+#include "tests/support/png_writing.h"
 #include "tests/window/window_fixture.h"
-#include "tool_process.h"
-#include "tools/run_start.h"
 
 namespace mapgen {
 namespace {
 
 using namespace std::chrono_literals;
 
-RgbPicture picture_of(const RgbImage& shot) {
-    RgbPicture picture{
-        static_cast<std::size_t>(shot.width), static_cast<std::size_t>(shot.height), {}};
-    for (const RgbPixel& pixel : shot.pixels) {
-        picture.bytes.insert(picture.bytes.end(), {pixel.r, pixel.g, pixel.b});
-    }
-    return picture;
-}
-
 class FindScreenshot : public WindowTest {
   protected:
     // The shot as a PNG file: --find's earliest place draws the picture the
     // window showed, and with the window's run its number.
-    void expect_found(const RgbImage& shot, const RasterPixels& shown, int number) {
+    void expect_found(const RgbPicture& shot, const RasterPixels& shown, int number) {
         ASSERT_FALSE(shot.empty());
         TemporaryFolder folder;
         const std::string file = (folder.path() / "screenshot.png").string();
-        write_png(file, picture_of(shot), PngKind::RGB);
+        write_png(file, shot, PngKind::RGB);
 
         const ToolRun anywhere = run_render_tool({"--find", file});
         ASSERT_EQ(anywhere.status, 0) << anywhere.err;
@@ -43,13 +34,13 @@ class FindScreenshot : public WindowTest {
         ASSERT_FALSE(places.empty()) << anywhere.out;
         EXPECT_TRUE(rendered_picture(places.front()) == shown) << anywhere.out;
 
-        const std::uint32_t run = state_number(first_random_state());
+        const std::uint32_t run = run_number(first_random_state());
         const ToolRun in_run = run_render_tool({"--find", file, "--state", std::to_string(run)});
         ASSERT_EQ(in_run.status, 0) << in_run.err;
         EXPECT_EQ(places_in(in_run.out), (std::vector<Place>{{run, number}})) << in_run.out;
     }
 
-    RgbImage screen() { return window_->x().screenshot(window_->x().root()); }
+    RgbPicture screen() { return window_->x().screenshot(window_->x().root()); }
 
     // Alt and Return each start a picture, so full screen shows the third.
     void switch_to_full_screen() {
@@ -67,8 +58,8 @@ class FindScreenshot : public WindowTest {
 TEST_F(FindScreenshot, OfTheWholeScreenThenOfTheWindow) {
     ASSERT_NO_FATAL_FAILURE(start_at_first_picture());
     ASSERT_TRUE(shows_within(expected()));
-    const RgbImage shot = screen();
-    ASSERT_EQ(shot.width, XvfbServer::SCREEN_WIDTH);
+    const RgbPicture shot = screen();
+    ASSERT_EQ(shot.width, std::size_t{XvfbServer::SCREEN_WIDTH});
     expect_found(shot, expected(), 1);
     window_->x().tap({"space"});
     ASSERT_TRUE(shows_within(next_expected()));
@@ -96,13 +87,13 @@ TEST_F(FindScreenshot, OfFullScreenScaledSmoothly) {
     // Smooth scaling mixes colours, so no shot equals the picture: wait for
     // the window to fill the screen and the screen to stand still.
     const auto deadline = std::chrono::steady_clock::now() + 3s;
-    RgbImage shot;
+    RgbPicture shot;
     for (;;) {
         const WindowId window = window_->find_window_again();
         const bool full = window_->x().window_size(window) ==
                           XClient::Size{XvfbServer::SCREEN_WIDTH, XvfbServer::SCREEN_HEIGHT};
-        RgbImage again = screen();
-        if ((full && again.pixels == shot.pixels) || std::chrono::steady_clock::now() > deadline) {
+        RgbPicture again = screen();
+        if ((full && again.bytes == shot.bytes) || std::chrono::steady_clock::now() > deadline) {
             break;
         }
         shot = std::move(again);

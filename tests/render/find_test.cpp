@@ -6,28 +6,28 @@
 #include <functional>
 #include <string>
 
-#include "find_answers.h"
-#include "png_writing.h"
-#include "temporary_folder.h"
-#include "test_pictures.h"
-#include "tool_process.h"
-#include "tools/picture_names.h"
-#include "tools/run_start.h"
+#include "headless/run_start.h"
+#include "render/picture_names.h"
+#include "tests/render/find_answers.h"
+#include "tests/render/temporary_folder.h"
+#include "tests/render/tool_process.h"
+#include "tests/support/png_writing.h"
+#include "tests/support/test_pictures.h"
 
 namespace mapgen {
 namespace {
 
 struct Saved {
-    std::uint32_t state_number;
+    std::uint32_t run_number;
     int number;
 };
 
 void PrintTo(const Saved& c, std::ostream* os) {
-    *os << "--state " << c.state_number << " --first " << c.number;
+    *os << "--state " << c.run_number << " --first " << c.number;
 }
 
 std::vector<std::uint8_t> picture_of(const Saved& saved) {
-    return drawn_picture(start_random_state(StartState{saved.state_number}), saved.number);
+    return drawn_picture(start_random_state(StartState{saved.run_number}), saved.number);
 }
 
 class FindSaved : public testing::TestWithParam<Saved> {
@@ -35,10 +35,10 @@ class FindSaved : public testing::TestWithParam<Saved> {
     void SetUp() override {
         const Saved& saved = GetParam();
         const ToolRun run =
-            run_render_tool({"--state", std::to_string(saved.state_number), "--first",
+            run_render_tool({"--state", std::to_string(saved.run_number), "--first",
                              std::to_string(saved.number), "--out", folder_.path().string()});
         ASSERT_EQ(run.status, 0) << run.err;
-        file_ = (folder_.path() / picture_file_name(saved.state_number, saved.number)).string();
+        file_ = (folder_.path() / picture_file_name(saved.run_number, saved.number)).string();
     }
 
     TemporaryFolder folder_;
@@ -58,22 +58,22 @@ TEST_P(FindSaved, EarliestPlaceDrawsItAgainAndAllListsItsOwnRun) {
     EXPECT_TRUE(rendered_picture(places.front()) == picture) << found.out;
     // The last run listed, which shows it latest when it lies on the loop.
     EXPECT_TRUE(rendered_picture(places.back()) == picture) << found.out;
-    const Place own{saved.state_number, saved.number};
+    const Place own{saved.run_number, saved.number};
     EXPECT_NE(std::find(places.begin() + 1, places.end(), own), places.end()) << found.out;
     for (const Place& place : places) {
         const Place& earliest = places.front();
         EXPECT_TRUE(place.first > earliest.first ||
-                    (place.first == earliest.first && place.state_number >= earliest.state_number))
-            << "--state " << place.state_number << " --first " << place.first << " is earlier";
+                    (place.first == earliest.first && place.run_number >= earliest.run_number))
+            << "--state " << place.run_number << " --first " << place.first << " is earlier";
     }
 }
 
 TEST_P(FindSaved, WithItsRunGivesItsNumber) {
     const Saved& saved = GetParam();
     const ToolRun found =
-        run_render_tool({"--find", file_, "--state", std::to_string(saved.state_number)});
+        run_render_tool({"--find", file_, "--state", std::to_string(saved.run_number)});
     ASSERT_EQ(found.status, 0) << found.err;
-    EXPECT_EQ(places_in(found.out), (std::vector<Place>{{saved.state_number, saved.number}}))
+    EXPECT_EQ(places_in(found.out), (std::vector<Place>{{saved.run_number, saved.number}}))
         << found.out;
 }
 
@@ -85,7 +85,7 @@ TEST(FindInRun, TimeNamesTheRunAsStateDoes) {
     const ToolRun made =
         run_render_tool({"--time", "14:03:27", "--first", "5", "--out", folder.path().string()});
     ASSERT_EQ(made.status, 0) << made.err;
-    const std::uint32_t number = state_number(start_random_state(StartTime{50'607'000}));
+    const std::uint32_t number = run_number(start_random_state(StartTime{50'607'000}));
     const std::string file = (folder.path() / picture_file_name(number, 5)).string();
     const ToolRun found = run_render_tool({"--find", file, "--time", "14:03:27"});
     ASSERT_EQ(found.status, 0) << found.err;
@@ -181,10 +181,10 @@ TEST_P(FindCopy, GivesThePictureWithItsRunAndNumber) {
               GetParam().interlaced);
 
     const ToolRun found =
-        run_render_tool({"--find", file, "--state", std::to_string(SOURCE.state_number)});
+        run_render_tool({"--find", file, "--state", std::to_string(SOURCE.run_number)});
     ASSERT_EQ(found.status, 0) << found.err;
     const std::vector<Place> places = places_in(found.out);
-    ASSERT_EQ(places, (std::vector<Place>{{SOURCE.state_number, SOURCE.number}})) << found.out;
+    ASSERT_EQ(places, (std::vector<Place>{{SOURCE.run_number, SOURCE.number}})) << found.out;
     EXPECT_TRUE(rendered_picture(places.front()) == picture);
 }
 

@@ -6,15 +6,15 @@
 #include <iterator>
 #include <string>
 
-#include "browser.h"
+#include "headless/run_start.h"
 #include "interfaces/palette.h"
 #include "raster/raster.h"
-#include "temporary_folder.h"
-#include "test_pictures.h"
-#include "tool_process.h"
-#include "tools/picture_names.h"
-#include "tools/png_reading.h"
-#include "tools/run_start.h"
+#include "render/picture_names.h"
+#include "render/png_reading.h"
+#include "tests/render/browser.h"
+#include "tests/render/temporary_folder.h"
+#include "tests/render/tool_process.h"
+#include "tests/support/test_pictures.h"
 
 namespace mapgen {
 namespace {
@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Shown {
-    std::uint32_t state_number;
+    std::uint32_t run_number;
     int number;
 };
 
@@ -63,8 +63,8 @@ TEST_F(Gallery, IsOneValidPageInOrderWithNothingFetchedOrRun) {
     EXPECT_EQ(html_.find("notes.txt"), std::string::npos);
     std::size_t before = 0;
     for (const Shown& shown : SHOWN) {
-        const std::string name = picture_file_name(shown.state_number, shown.number);
-        const std::string command = "mapgen-render --state " + std::to_string(shown.state_number) +
+        const std::string name = picture_file_name(shown.run_number, shown.number);
+        const std::string command = "mapgen-render --state " + std::to_string(shown.run_number) +
                                     " --first " + std::to_string(shown.number) + " --out " +
                                     folder_.path().string();
         const std::size_t at = html_.find("src=\"" + name + "\"");
@@ -86,7 +86,7 @@ TEST_F(Gallery, NamesEveryFileInTheBrowser) {
     const ToolRun dom = browser_dom(page_);
     ASSERT_EQ(dom.status, 0) << dom.err;
     for (const Shown& shown : SHOWN) {
-        const std::string name = picture_file_name(shown.state_number, shown.number);
+        const std::string name = picture_file_name(shown.run_number, shown.number);
         EXPECT_NE(dom.out.find(name + "<br>"), std::string::npos) << name << " in " << dom.out;
     }
 }
@@ -137,9 +137,9 @@ TEST_F(Gallery, DrawsEveryThumbnailCrisplyInTheBrowser) {
     const RgbPicture shot = read_png_as_rgb(shot_file);
     for (const Shown& shown : SHOWN) {
         const std::vector<std::uint8_t> picture =
-            drawn_picture(start_random_state(StartState{shown.state_number}), shown.number);
+            drawn_picture(start_random_state(StartState{shown.run_number}), shown.number);
         EXPECT_TRUE(holds_thumbnail(shot, picture))
-            << picture_file_name(shown.state_number, shown.number) << " is not drawn";
+            << picture_file_name(shown.run_number, shown.number) << " is not drawn";
     }
 }
 

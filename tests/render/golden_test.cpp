@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "headless/headless_map.h"
-#include "joined_words.h"
-#include "png_decoding.h"
+#include "headless/run_start.h"
 #include "runtime/day_clock.h"
-#include "temporary_folder.h"
-#include "tool_process.h"
-#include "tools/run_start.h"
+#include "tests/render/joined_words.h"
+#include "tests/render/temporary_folder.h"
+#include "tests/render/tool_process.h"
+#include "tests/support/png_decoding.h"
 
 namespace mapgen {
 
@@ -101,7 +101,7 @@ TEST_P(Golden, CellsAreTheProgramsCellMaps) {
         if (run.count > 1) {
             std::string marker;
             ASSERT_TRUE(std::getline(lines, marker)) << "picture " << picture;
-            EXPECT_EQ(marker, "# --state " + std::to_string(state_number(run.random_state)) +
+            EXPECT_EQ(marker, "# --state " + std::to_string(run_number(run.random_state)) +
                                   " --first " + std::to_string(picture));
         }
         for (std::size_t n = 1; n <= CellMap::COUNT; ++n) {

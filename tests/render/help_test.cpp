@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "tool_process.h"
-#include "tools/render_options.h"
+#include "render/render_options.h"
+#include "tests/render/tool_process.h"
 
 namespace mapgen {
 

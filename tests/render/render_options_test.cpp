@@ -1,12 +1,12 @@
 // What the parser makes of good command lines; bad ones are in bad_input_test.
-#include "tools/render_options.h"
+#include "render/render_options.h"
 
 #include <gtest/gtest.h>
 
 #include <string_view>
 #include <vector>
 
-#include "joined_words.h"
+#include "tests/render/joined_words.h"
 
 namespace mapgen {
 
@@ -57,7 +57,7 @@ TEST_P(ParseAccepted, FillsEveryOption) {
         EXPECT_EQ(std::get<StartTime>(options.start).ms_of_day, c.ms_of_day);
     } else {
         ASSERT_TRUE(std::holds_alternative<StartState>(options.start));
-        EXPECT_EQ(std::get<StartState>(options.start).number, c.state);
+        EXPECT_EQ(std::get<StartState>(options.start).run_number, c.state);
     }
     EXPECT_EQ(options.first, c.first);
     EXPECT_EQ(options.count, c.count);
@@ -130,7 +130,7 @@ TEST_P(ParseOtherTask, GivesTheTaskAndItsOptions) {
     EXPECT_EQ(find->all, c.all);
     ASSERT_EQ(find->run.has_value(), c.run != -1);
     if (c.run >= 0) {
-        EXPECT_EQ(std::get<StartState>(*find->run).number, c.run);
+        EXPECT_EQ(std::get<StartState>(*find->run).run_number, c.run);
     } else if (c.run == -2) {
         EXPECT_TRUE(std::holds_alternative<StartTime>(*find->run));
     }
@@ -149,7 +149,7 @@ TEST(ParseState, PicksTheRandomStateStraight) {
     EXPECT_EQ(start_random_state(StartState{0}), 0u);
     EXPECT_EQ(start_random_state(StartState{1}), 256u);
     EXPECT_EQ(start_random_state(StartState{65535}), 0xFFFF00u);
-    EXPECT_EQ(state_number(0xFFFF00u), 65535u);
+    EXPECT_EQ(run_number(0xFFFF00u), 65535u);
 }
 
 }  // namespace

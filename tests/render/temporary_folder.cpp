@@ -1,4 +1,4 @@
-#include "temporary_folder.h"
+#include "tests/render/temporary_folder.h"
 
 #include <stdlib.h>
 

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "render/render_options.h"
 #include "runtime/day_clock.h"
 #include "runtime/random_source.h"
-#include "tool_process.h"
-#include "tools/render_options.h"
+#include "tests/render/tool_process.h"
 
 namespace mapgen {
 

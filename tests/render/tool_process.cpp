@@ -1,4 +1,4 @@
-#include "tool_process.h"
+#include "tests/render/tool_process.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

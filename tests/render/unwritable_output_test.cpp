@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "temporary_folder.h"
-#include "tool_process.h"
+#include "tests/render/temporary_folder.h"
+#include "tests/render/tool_process.h"
 
 namespace fs = std::filesystem;
 

@@ -32,7 +32,7 @@ TEST_F(StressTest, HeldKeyRepeatsAtTheRepeatRateUntilTheFocusGoes) {
     other.take_focus();
     const auto focus_lost = Clock::now();
 
-    const RgbImage stopped = settled_picture(STILL);
+    const RgbPicture stopped = settled_picture(STILL);
     window_->x().key_up("a");
     ASSERT_FALSE(stopped.empty()) << "pictures go on after the focus has gone";
     const std::optional<int> pictures = steps_to(stopped, 200);

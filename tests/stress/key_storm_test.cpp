@@ -17,7 +17,7 @@ TEST_F(StressTest, KeyStormLeavesAWholePictureOfTheSequenceAndEndsCleanly) {
     for (int i = 0; i < PRESS_COUNT; ++i) window_->x().tap({i % 2 == 0 ? "a" : "b"});
     const auto sent_in = std::chrono::duration_cast<Duration>(Clock::now() - started);
 
-    const RgbImage last = settled_picture();
+    const RgbPicture last = settled_picture();
     ASSERT_FALSE(last.empty()) << "no whole picture stays after the storm";
     const std::optional<int> pictures = steps_to(last, PRESS_COUNT);
     ASSERT_TRUE(pictures) << "the last picture is none of the next " << PRESS_COUNT

@@ -30,15 +30,15 @@ void StressTest::start_at_first_picture() {
     shown_state_ = *state;
 }
 
-RgbImage StressTest::settled_picture(Duration settle, Duration limit) {
+RgbPicture StressTest::settled_picture(Duration settle, Duration limit) {
     const auto deadline = Clock::now() + limit;
-    RgbImage kept;
+    RgbPicture kept;
     settled_since_ = Clock::now();
     while (Clock::now() < deadline) {
-        RgbImage shot = window_->screenshot();
+        RgbPicture shot = window_->screenshot();
         if (!all_boxes_filled(shot)) {
             kept = {};
-        } else if (kept.empty() || shot.pixels != kept.pixels) {
+        } else if (kept.empty() || shot.bytes != kept.bytes) {
             kept = std::move(shot);
             settled_since_ = Clock::now();
         }
@@ -48,7 +48,7 @@ RgbImage StressTest::settled_picture(Duration settle, Duration limit) {
     return {};
 }
 
-std::optional<int> StressTest::steps_to(const RgbImage& shot, int most) {
+std::optional<int> StressTest::steps_to(const RgbPicture& shot, int most) {
     HeadlessMap sequence(shown_state_);
     for (int steps = 0; steps <= most; ++steps) {
         // Each picture starts from the state the one before left.

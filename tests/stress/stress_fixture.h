@@ -25,11 +25,11 @@ class StressTest : public ::testing::Test {
     // A screenshot of a whole picture once the window has kept it for
     // `settle`; empty if that does not happen within `limit`. `settled_since_`
     // is then the first moment it was seen.
-    RgbImage settled_picture(Duration settle = Duration(200), Duration limit = Duration(5000));
+    RgbPicture settled_picture(Duration settle = Duration(200), Duration limit = Duration(5000));
     // Steps the sequence on from the picture shown last until it draws
     // `shot`, at most `most` times; how many steps that took. Stays where it
     // was if no picture does.
-    std::optional<int> steps_to(const RgbImage& shot, int most);
+    std::optional<int> steps_to(const RgbPicture& shot, int most);
     // Asks the window to close and checks that mapgen ends with status 0 and
     // nothing on standard error within CLOSE_LIMIT; the time it took.
     Duration close_and_expect_clean_exit();

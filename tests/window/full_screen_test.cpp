@@ -42,7 +42,7 @@ class FullScreenTest : public WindowTest {
         }
     }
 
-    RgbImage screen() { return window_->x().screenshot(window_->x().root()); }
+    RgbPicture screen() { return window_->x().screenshot(window_->x().root()); }
 };
 
 // Alt and Return are key presses too, so each starts a picture: Alt goes

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "find/rgb_picture.h"
 #include "tests/window/child_process.h"
-#include "tests/window/rgb_image.h"
 #include "tests/window/x_client.h"
 #include "tests/window/xvfb_server.h"
 
@@ -35,7 +35,7 @@ class MapgenWindow {
     WindowId window() const { return window_; }
     // Looks for the window again, for when switching modes replaced it.
     WindowId find_window_again();
-    RgbImage screenshot() { return client_->screenshot(window_); }
+    RgbPicture screenshot() { return client_->screenshot(window_); }
 
   private:
     XvfbServer server_;

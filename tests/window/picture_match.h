@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "find/rgb_picture.h"
 #include "raster/raster.h"
-#include "tests/window/rgb_image.h"
 
 namespace mapgen {
 
@@ -14,26 +14,26 @@ namespace mapgen {
 using RasterPixels = std::vector<std::uint8_t>;
 
 // The palette index whose colour this is, if it is one.
-std::optional<int> palette_index_of(const RgbPixel& pixel);
+std::optional<int> palette_index_of(const Rgb& pixel);
 
 // Empty if `shot` is 640x480 and every pixel has the palette colour of the
 // raster's pixel; else where and how they differ first.
-std::string raster_difference(const RgbImage& shot, const RasterPixels& raster);
-inline bool shows_raster(const RgbImage& shot, const RasterPixels& raster) {
+std::string raster_difference(const RgbPicture& shot, const RasterPixels& raster);
+inline bool shows_raster(const RgbPicture& shot, const RasterPixels& raster) {
     return raster_difference(shot, raster).empty();
 }
 
 // The same for a full screen: empty if `shot` shows the raster stretched to
 // fill it with nearest-pixel scaling, every pixel (X,Y) the colour of raster
 // pixel (X * 640 / width, Y * 480 / height) rounded down.
-std::string scaled_raster_difference(const RgbImage& shot, const RasterPixels& raster);
+std::string scaled_raster_difference(const RgbPicture& shot, const RasterPixels& raster);
 
-// True when every visible box shows a land or sea colour at its centre:
-// a picture drawn to the end.
-bool all_boxes_filled(const RgbImage& shot);
+// True when the shot is the window's size and every visible box shows a
+// land or sea colour: a picture drawn to the end.
+bool all_boxes_filled(const RgbPicture& shot);
 
-// The random state a run starts its first picture from, found by trying all
-// 65,536 states the time of day can seed: nothing if no state draws `shot`.
-std::optional<std::uint32_t> first_picture_state(const RgbImage& shot);
+// The random state a run starts its first picture from, found among the
+// states the time of day can seed: nothing if none draws `shot`.
+std::optional<std::uint32_t> first_picture_state(const RgbPicture& shot);
 
 }  // namespace mapgen

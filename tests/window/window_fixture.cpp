@@ -47,7 +47,7 @@ const RasterPixels& WindowTest::picture(int number) {
                              limit);
 }
 
-::testing::AssertionResult WindowTest::shot_shows_within(const std::function<RgbImage()>& take,
+::testing::AssertionResult WindowTest::shot_shows_within(const std::function<RgbPicture()>& take,
                                                          const Difference& difference,
                                                          const RasterPixels& raster,
                                                          Duration limit) {
@@ -78,7 +78,7 @@ const RasterPixels& WindowTest::picture(int number) {
 }
 
 std::optional<int> WindowTest::pictures_until_shown(int most) {
-    const RgbImage shot = window_->screenshot();
+    const RgbPicture shot = window_->screenshot();
     for (int moves = 0; moves <= most; ++moves) {
         if (shows_raster(shot, picture(shown_ + moves))) {
             shown_ += moves;

@@ -21,7 +21,7 @@ class WindowTest : public ::testing::Test {
   protected:
     using Duration = std::chrono::milliseconds;
     // How a screenshot differs from a picture; empty if it shows it.
-    using Difference = std::function<std::string(const RgbImage&, const RasterPixels&)>;
+    using Difference = std::function<std::string(const RgbPicture&, const RasterPixels&)>;
     // Drawing takes a few ms and the window is updated every ~32 ms.
     static constexpr Duration PICTURE_LIMIT{2000};
 
@@ -47,7 +47,7 @@ class WindowTest : public ::testing::Test {
                                             Duration limit = PICTURE_LIMIT);
     // Succeeds once a shot from `take` shows `raster` as `difference` judges,
     // within `limit`.
-    ::testing::AssertionResult shot_shows_within(const std::function<RgbImage()>& take,
+    ::testing::AssertionResult shot_shows_within(const std::function<RgbPicture()>& take,
                                                  const Difference& difference,
                                                  const RasterPixels& raster,
                                                  Duration limit = PICTURE_LIMIT);

@@ -206,7 +206,7 @@ XClient::Point XClient::move_pointer(int x, int y) {
     return at;
 }
 
-RgbImage XClient::screenshot(WindowId window) {
+RgbPicture XClient::screenshot(WindowId window) {
     const Size size = window_size(window);
     if (size.width == 0) return {};
     XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(size.width),
@@ -215,15 +215,15 @@ RgbImage XClient::screenshot(WindowId window) {
         if (image != nullptr) XDestroyImage(image);
         return {};
     }
-    RgbImage shot{size.width, size.height, {}};
-    shot.pixels.reserve(static_cast<std::size_t>(size.width) *
-                        static_cast<std::size_t>(size.height));
+    RgbPicture shot{
+        static_cast<std::size_t>(size.width), static_cast<std::size_t>(size.height), {}};
+    shot.bytes.reserve(shot.width * shot.height * 3);
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x) {
             const unsigned long pixel = XGetPixel(image, x, y);
-            shot.pixels.push_back({channel(pixel, image->red_mask),
-                                   channel(pixel, image->green_mask),
-                                   channel(pixel, image->blue_mask)});
+            shot.bytes.insert(shot.bytes.end(),
+                              {channel(pixel, image->red_mask), channel(pixel, image->green_mask),
+                               channel(pixel, image->blue_mask)});
         }
     }
     XDestroyImage(image);

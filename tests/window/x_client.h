@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/window/rgb_image.h"
+#include "find/rgb_picture.h"
 
 struct _XDisplay;
 
@@ -69,7 +69,7 @@ class XClient {
     void click_at(WindowId window, int x, int y, unsigned int button);
 
     // The window's pixels as RGB, exactly as the server holds them.
-    RgbImage screenshot(WindowId window);
+    RgbPicture screenshot(WindowId window);
     // The WM_PROTOCOLS/WM_DELETE_WINDOW message a window manager sends when the
     // user closes a window. Returns once the server has it.
     void request_close(WindowId window);

@@ -1,0 +1,61 @@
+// Writes the window's icon as a PNG file for the desktop's icon theme, at
+// 32x32 or a whole multiple of it, each icon pixel a square of the same
+// colour. Run at build time, so the installed icon cannot drift from the
+// window's.
+#include <charconv>
+#include <cstdint>
+#include <exception>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "render/file_output.h"
+#include "render/png_encoding.h"
+#include "window/pictures.h"
+
+namespace mapgen {
+namespace {
+
+constexpr int MOST_TIMES = 16;
+
+std::vector<std::uint8_t> scaled_icon(int times) {
+    const auto icon = icon_pixels();
+    const int size = PICTURE_SIZE * times;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size * size));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            pixels[y * size + x] = icon[(y / times) * PICTURE_SIZE + x / times];
+        }
+    }
+    return pixels;
+}
+
+int whole_multiple(std::string_view text) {
+    int size = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, size);
+    const bool fits = error == std::errc{} && stop == end && size > 0 && size % PICTURE_SIZE == 0 &&
+                      size / PICTURE_SIZE <= MOST_TIMES;
+    return fits ? size / PICTURE_SIZE : 0;
+}
+
+}  // namespace
+}  // namespace mapgen
+
+int main(int argc, char** argv) {
+    using namespace mapgen;
+    const int times = argc == 3 ? whole_multiple(argv[1]) : 0;
+    if (times == 0) {
+        std::cerr << "usage: mapgen_icon_png SIZE FILE (SIZE 32, 64, ... "
+                  << PICTURE_SIZE * MOST_TIMES << ")\n";
+        return 2;
+    }
+    const int size = PICTURE_SIZE * times;
+    try {
+        write_whole_file(argv[2], encode_indexed_png(size, size, scaled_icon(times)));
+    } catch (const std::exception& error) {
+        std::cerr << "mapgen_icon_png: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "runtime/random_source.h"
+
+namespace mapgen {
+
+// A run is named by its run number: the 16 bits the time of day seeds into
+// the random state, which --state takes and picture file names carry.
+inline constexpr std::uint32_t RUN_COUNT = std::uint32_t{1} << RandomSource::SEED_BITS;
+
+// Every picture a run shows comes within its first MAX_FIRST: see --census.
+inline constexpr int MAX_FIRST = 100000;
+
+// A run named by the time of day it read its clock at start-up.
+struct StartTime {
+    std::int64_t ms_of_day;
+};
+
+// A run named by its number.
+struct StartState {
+    std::uint32_t run_number;
+};
+
+using RunStart = std::variant<StartTime, StartState>;
+
+// The seconds_since_midnight value the program seeds from at that time.
+double seconds_at_start(StartTime start);
+
+// The random state the run's first picture begins from.
+std::uint32_t start_random_state(const RunStart& start);
+
+// The number of the run whose first picture begins from this state.
+std::uint32_t run_number(std::uint32_t random_state);
+
+// "--state S --first K": what draws picture K of run S again.
+std::string run_place(std::uint32_t run_number, std::uint32_t picture);
+
+}  // namespace mapgen

@@ -1,0 +1,126 @@
+#include "render/gallery.h"
+
+#include <map>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "headless/run_start.h"
+#include "render/file_output.h"
+#include "render/picture_names.h"
+
+namespace fs = std::filesystem;
+
+namespace mapgen {
+
+namespace {
+
+// Picture numbers and file names by run.
+using Runs = std::map<std::uint32_t, std::map<int, std::string>>;
+
+Runs pictures_in(const fs::path& folder) {
+    Runs runs;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (const auto picture = parse_picture_file_name(name)) {
+            runs[picture->run_number][picture->picture] = name;
+        }
+    }
+    if (error) {
+        throw OutputError("cannot read folder '" + folder.string() + "': " + error.message());
+    }
+    return runs;
+}
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+// The folder as a shell word, quoted when it needs to be.
+std::string shell_word(const std::string& text) {
+    if (!text.empty() &&
+        text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                               "0123456789_./-+:,@%") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+constexpr const char* PAGE_START = R"(<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<title>mapgen pictures</title>
+<style>
+body { font-family: sans-serif; margin: 1em; background: #f4f4f4; color: #222; }
+section { margin-bottom: 2em; }
+figure { display: inline-block; margin: 0 1em 1em 0; vertical-align: top; }
+img { display: block; width: 320px; height: 240px; image-rendering: pixelated; }
+figcaption { font-size: 0.8em; max-width: 320px; }
+code { display: block; overflow-wrap: anywhere; }
+</style>
+</head>
+<body>
+<h1>mapgen pictures</h1>
+)";
+
+std::string page(const Runs& runs, const fs::path& folder) {
+    std::string html = PAGE_START;
+    if (runs.empty()) html += "<p>No pictures in this folder yet.</p>\n";
+    // The command works from any folder.
+    std::error_code error;
+    const fs::path absolute = fs::absolute(folder, error);
+    const std::string out = shell_word((error ? folder : absolute).string());
+    for (const auto& [run, pictures] : runs) {
+        const std::string state = std::to_string(run);
+        html += "<section>\n<h2>Run --state " + state + "</h2>\n";
+        for (const auto& [number, name] : pictures) {
+            const std::string file = escaped(name);
+            const std::string command = "mapgen-render " +
+                                        run_place(run, static_cast<std::uint32_t>(number)) +
+                                        " --out " + out;
+            html += "<figure>\n<img src=\"" + file + "\" alt=\"picture " + std::to_string(number) +
+                    " of run " + state + "\">\n<figcaption>" + file + "<br>picture " +
+                    std::to_string(number) + " of run " + state + "<code>" + escaped(command) +
+                    "</code></figcaption>\n</figure>\n";
+        }
+        html += "</section>\n";
+    }
+    return html + "</body>\n</html>\n";
+}
+
+}  // namespace
+
+void write_gallery(const fs::path& folder) {
+    const std::string html = page(pictures_in(folder), folder);
+    write_whole_file(folder / "index.html",
+                     std::span(reinterpret_cast<const std::uint8_t*>(html.data()), html.size()));
+}
+
+}  // namespace mapgen

@@ -1,0 +1,219 @@
+#include "render/render_options.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <initializer_list>
+#include <map>
+#include <optional>
+
+#include "render/time_of_day.h"
+
+namespace mapgen {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> VALUED = {"--time",  "--state", "--count",
+                                                    "--first", "--out",   "--find"};
+constexpr std::array<std::string_view, 5> FLAGS = {"--cells", "--force", "--all", "--census",
+                                                   "--gallery"};
+constexpr int MAX_STATE = static_cast<int>(RUN_COUNT) - 1;
+
+bool is_one_of(std::string_view name, std::span<const std::string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Thrown inside the parser only, so that each check reads as one line.
+struct Refusal {
+    std::string line;
+};
+
+// Each option as given, once: "--count 5" and "--count=5" alike.
+class GivenOptions {
+  public:
+    explicit GivenOptions(std::span<const std::string_view> args) {
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const std::string_view arg = args[i];
+            const std::size_t equals = arg.find('=');
+            const std::string_view name = arg.substr(0, equals);
+            std::optional<std::string_view> value;
+            if (equals != std::string_view::npos) value = arg.substr(equals + 1);
+            if (is_one_of(name, FLAGS)) {
+                if (value) throw Refusal{std::string(name) + " takes no value"};
+            } else if (is_one_of(name, VALUED)) {
+                if (!value && i + 1 == args.size()) {
+                    throw Refusal{std::string(name) + " needs a value"};
+                }
+                if (!value) value = args[++i];
+            } else if (arg.starts_with("--")) {
+                throw Refusal{"unknown option '" + std::string(arg) + "' (see --help)"};
+            } else {
+                throw Refusal{"unexpected argument '" + std::string(arg) + "' (see --help)"};
+            }
+            if (!given_.emplace(name, value.value_or("")).second) {
+                throw Refusal{std::string(name) + " is given twice"};
+            }
+        }
+    }
+
+    std::optional<std::string_view> value(std::string_view name) const {
+        const auto found = given_.find(name);
+        if (found == given_.end()) return std::nullopt;
+        return found->second;
+    }
+    bool has(std::string_view name) const { return given_.contains(name); }
+
+  private:
+    std::map<std::string_view, std::string_view> given_;
+};
+
+int whole_number(std::string_view name, std::string_view text, int low, int high) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end || value < low || value > high) {
+        throw Refusal{std::string(name) + " takes a whole number from " + std::to_string(low) +
+                      " to " + std::to_string(high) + ", not '" + std::string(text) + "'"};
+    }
+    return value;
+}
+
+// Refuses any of `names` given.
+void refuse_with(const GivenOptions& given, std::string_view option,
+                 std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        if (given.has(name)) {
+            throw Refusal{std::string(option) + " does not go with " + std::string(name)};
+        }
+    }
+}
+
+RunStart run_start(const GivenOptions& given) {
+    const auto time = given.value("--time");
+    const auto state = given.value("--state");
+    if (time && state) throw Refusal{"give --time or --state, not both"};
+    if (!time && !state) throw Refusal{"give --time HH:MM:SS[.mmm] or --state S (see --help)"};
+    if (state) {
+        return StartState{
+            static_cast<std::uint32_t>(whole_number("--state", *state, 0, MAX_STATE))};
+    }
+    auto parsed = parse_time_of_day(*time);
+    if (auto* reason = std::get_if<std::string>(&parsed)) throw Refusal{"--time " + *reason};
+    return StartTime{std::get<std::int64_t>(parsed)};
+}
+
+RenderOptions render_options(const GivenOptions& given) {
+    RenderOptions options;
+    options.start = run_start(given);
+    if (const auto first = given.value("--first")) {
+        options.first = whole_number("--first", *first, 1, MAX_FIRST);
+    }
+    if (const auto count = given.value("--count")) {
+        options.count = whole_number("--count", *count, 1, MAX_COUNT);
+    }
+    options.cells = given.has("--cells");
+    options.force = given.has("--force");
+    options.gallery = given.has("--gallery");
+    if (options.gallery && options.cells) throw Refusal{"--gallery does not go with --cells"};
+    const auto out = given.value("--out");
+    if (options.cells && (out || options.force)) {
+        throw Refusal{"--cells writes to standard output: leave out --out and --force"};
+    }
+    if (!options.cells && !out) throw Refusal{"give --out DIR, or --cells (see --help)"};
+    if (out && out->empty()) throw Refusal{"--out needs a directory name"};
+    if (out) options.out = std::filesystem::path(*out);
+    return options;
+}
+
+FindOptions find_options(const GivenOptions& given) {
+    refuse_with(given, "--find",
+                {"--out", "--first", "--count", "--cells", "--force", "--census", "--gallery"});
+    FindOptions options;
+    options.file = std::filesystem::path(*given.value("--find"));
+    if (options.file.empty()) throw Refusal{"--find needs a file name"};
+    if (given.has("--time") || given.has("--state")) {
+        if (given.has("--all"))
+            throw Refusal{"--all lists every run: leave out --time and --state"};
+        options.run = run_start(given);
+    }
+    options.all = given.has("--all");
+    return options;
+}
+
+ParsedArgs parsed_options(const GivenOptions& given) {
+    if (given.has("--find")) return find_options(given);
+    if (given.has("--all")) throw Refusal{"--all goes with --find"};
+    if (given.has("--census")) {
+        refuse_with(given, "--census",
+                    {"--time", "--state", "--first", "--count", "--out", "--cells", "--force",
+                     "--gallery"});
+        return CensusRequested{};
+    }
+    if (given.has("--gallery") && !given.has("--time") && !given.has("--state")) {
+        refuse_with(given, "--gallery without a run", {"--first", "--count", "--cells", "--force"});
+        const auto out = given.value("--out");
+        if (!out || out->empty()) throw Refusal{"--gallery needs --out DIR"};
+        return GalleryOnly{std::filesystem::path(*out)};
+    }
+    return render_options(given);
+}
+
+}  // namespace
+
+ParsedArgs parse_render_args(std::span<const std::string_view> args) {
+    const auto asks_for_help = [](std::string_view arg) { return arg == "--help" || arg == "-h"; };
+    if (std::any_of(args.begin(), args.end(), asks_for_help)) return HelpRequested{};
+    if (std::find(args.begin(), args.end(), "--version") != args.end()) return VersionRequested{};
+    try {
+        return parsed_options(GivenOptions(args));
+    } catch (const Refusal& refusal) {
+        return ArgumentError{refusal.line};
+    }
+}
+
+std::string_view render_usage() {
+    return R"(Usage: mapgen-render (--time HH:MM:SS[.mmm] | --state S) [--first K] [--count N]
+                     (--out DIR [--force] [--gallery] | --cells)
+       mapgen-render --find FILE.png [--time T | --state S | --all]
+       mapgen-render --census
+       mapgen-render --gallery --out DIR
+
+Draws again, with no window, the pictures of a mapgen run: the same seed
+from the same time of day, the same generator and the same drawing.
+
+  --time T    the time of day, 24-hour local time, at which the run read its
+              clock: the first change of the clock's second after it started
+  --state S   the run whose random state starts at S * 256, S from 0 to 65535
+              (a run's first picture is one of these 65,536)
+  --first K   begin with the run's K-th picture, counted from 1 (default 1,
+              at most 100000)
+  --count N   how many pictures, 1 to 1000 (default 1)
+  --out DIR   write each picture to DIR as map-sSSSSS-KKKKKK.png, an 8-bit
+              indexed 640x480 PNG; S is the --state of the run, K the
+              picture's number. DIR is created when missing
+  --force     replace pictures already in DIR; without it, if any picture
+              asked for is there, nothing at all is written
+  --cells     print each picture's cell_map instead, entries 1 to 2600 one a
+              line, with no --out. With --count above 1, each picture's
+              entries follow a line "# --state S --first K" that names its
+              run and number, so the output splits at lines starting "#"
+  --gallery   write DIR/index.html, a page of every picture in DIR with its
+              run, number and the command that draws it again
+  --find FILE tell where the runs show the picture in FILE, a PNG: a file
+              of --out, or a screenshot of the window, of a desktop with the
+              window in it, or of full screen. With --time or --state, where
+              that run shows it; else where any run shows it first, how many
+              runs show it and whether again and again
+  --all       with --find: every run that shows it, with where it does first
+  --census    how many pictures the 65,536 runs show, and the loop they enter
+  -h, --help  show this text
+  --version   show the version
+
+Exit status: 0 when done; 1 when --find finds no picture or no run that
+shows it, or when a run raises a run-time error (no picture is written from
+its cycle on); 2 for a bad argument, a file that cannot be read or an output that
+cannot be written. Anything but 0 comes with one line on standard error.
+)";
+}
+
+}  // namespace mapgen

@@ -1,0 +1,135 @@
+#include "tests/support/test_pictures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "headless/headless_map.h"
+#include "headless/program_generator.h"
+#include "interfaces/palette.h"
+#include "raster/raster.h"
+#include "window/pictures.h"
+
+namespace mapgen {
+
+std::vector<std::uint8_t> drawn_picture(std::uint32_t first_state, int number) {
+    ProgramGenerator generator;
+    std::uint32_t state = first_state;
+    for (int picture = 1; picture < number; ++picture) state = generator.next_cycle_state(state);
+    HeadlessMap map(state);
+    map.draw_next();
+    return map.raster().pixels();
+}
+
+RgbPicture rgb_of_raster(const std::vector<std::uint8_t>& pixels) {
+    RgbPicture image{SCREEN_WIDTH, SCREEN_HEIGHT, {}};
+    for (const std::uint8_t index : pixels) {
+        const Rgb& c = PALETTE[index];
+        image.bytes.insert(image.bytes.end(), {c.r, c.g, c.b});
+    }
+    return image;
+}
+
+RgbPicture scaled_nearest(const RgbPicture& image, std::size_t width, std::size_t height) {
+    RgbPicture scaled{width, height, {}};
+    scaled.bytes.reserve(width * height * 3);
+    for (std::size_t y = 0; y < height; ++y) {
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::uint8_t* rgb = image.at(x * image.width / width, y * image.height / height);
+            scaled.bytes.insert(scaled.bytes.end(), rgb, rgb + 3);
+        }
+    }
+    return scaled;
+}
+
+namespace {
+
+// Where a destination pixel's centre falls among the source pixels' centres.
+struct Between {
+    std::size_t low, high;
+    double weight_high;
+};
+
+Between between(std::size_t at, std::size_t size, std::size_t source_size) {
+    const double source =
+        (static_cast<double>(at) + 0.5) * static_cast<double>(source_size) / double(size) - 0.5;
+    const double clamped = std::clamp(source, 0.0, static_cast<double>(source_size - 1));
+    const auto low = static_cast<std::size_t>(std::floor(clamped));
+    return {low, std::min(low + 1, source_size - 1), clamped - static_cast<double>(low)};
+}
+
+}  // namespace
+
+RgbPicture scaled_smooth(const RgbPicture& image, std::size_t width, std::size_t height) {
+    RgbPicture scaled{width, height, {}};
+    scaled.bytes.reserve(width * height * 3);
+    for (std::size_t y = 0; y < height; ++y) {
+        const Between v = between(y, height, image.height);
+        for (std::size_t x = 0; x < width; ++x) {
+            const Between h = between(x, width, image.width);
+            for (int c = 0; c < 3; ++c) {
+                const double top = image.at(h.low, v.low)[c] * (1 - h.weight_high) +
+                                   image.at(h.high, v.low)[c] * h.weight_high;
+                const double bottom = image.at(h.low, v.high)[c] * (1 - h.weight_high) +
+                                      image.at(h.high, v.high)[c] * h.weight_high;
+                scaled.bytes.push_back(static_cast<std::uint8_t>(
+                    std::lround(top * (1 - v.weight_high) + bottom * v.weight_high)));
+            }
+        }
+    }
+    return scaled;
+}
+
+RgbPicture with_pointer(RgbPicture image, std::size_t x, std::size_t y) {
+    const PointerImage pointer = arrow_pointer();
+    for (int row = 0; row < PICTURE_SIZE; ++row) {
+        for (int column = 0; column < PICTURE_SIZE; ++column) {
+            const int bit = row * PICTURE_SIZE + column;
+            const auto byte = static_cast<std::size_t>(bit / 8);
+            const int mask = 0x80 >> (bit % 8);
+            const std::size_t px = x + static_cast<std::size_t>(column - pointer.hot_x);
+            const std::size_t py = y + static_cast<std::size_t>(row - pointer.hot_y);
+            if ((pointer.mask[byte] & mask) == 0 || px >= image.width || py >= image.height) {
+                continue;
+            }
+            const std::uint8_t shade = (pointer.data[byte] & mask) != 0 ? 0 : 255;
+            std::uint8_t* rgb = &image.bytes[(py * image.width + px) * 3];
+            rgb[0] = rgb[1] = rgb[2] = shade;
+        }
+    }
+    return image;
+}
+
+RgbPicture full_screen(const RgbPicture& image, std::size_t width, std::size_t height) {
+    RgbPicture screen{width, height, std::vector<std::uint8_t>(width * height * 3)};
+    const std::size_t left = (width - image.width) / 2;
+    const std::size_t top = (height - image.height) / 2;
+    for (std::size_t y = 0; y < image.height; ++y) {
+        std::copy_n(image.at(0, y), image.width * 3, &screen.bytes[((top + y) * width + left) * 3]);
+    }
+    return screen;
+}
+
+RgbPicture on_desktop(const RgbPicture& image, std::size_t width, std::size_t height, std::size_t x,
+                      std::size_t y) {
+    constexpr std::size_t TITLE_BAR = 20;
+    RgbPicture desktop{width, height, std::vector<std::uint8_t>(width * height * 3)};
+    for (std::size_t row = 0; row < height; ++row) {
+        for (std::size_t column = 0; column < width; ++column) {
+            std::uint8_t* rgb = &desktop.bytes[(row * width + column) * 3];
+            const bool pane = column < width / 3 && row > height / 2;
+            const bool title =
+                row + TITLE_BAR >= y && row < y && column + 2 >= x && column < x + image.width + 2;
+            const auto stripe = static_cast<std::uint8_t>((column / 7 + row / 5) % 4 * 60);
+            const std::uint8_t shade = title ? 255 : pane ? 200 : stripe;
+            rgb[0] = shade;
+            rgb[1] = title || pane ? shade : static_cast<std::uint8_t>(255 - shade);
+            rgb[2] = shade;
+        }
+    }
+    for (std::size_t row = 0; row < image.height; ++row) {
+        std::copy_n(image.at(0, row), image.width * 3, &desktop.bytes[((y + row) * width + x) * 3]);
+    }
+    return desktop;
+}
+
+}  // namespace mapgen

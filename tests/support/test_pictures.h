@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "find/rgb_picture.h"
+
+namespace mapgen {
+
+// Picture `number` (from 1) of the run whose first picture starts from
+// `first_state`, as the map program draws it: the raster's palette indices.
+std::vector<std::uint8_t> drawn_picture(std::uint32_t first_state, int number);
+
+// Palette indices of a 640x480 raster as the colours the window shows.
+RgbPicture rgb_of_raster(const std::vector<std::uint8_t>& pixels);
+
+// The image stretched to width x height: each pixel takes the colour of
+// the source pixel it falls in, as a nearest-pixel stretch on screen does.
+RgbPicture scaled_nearest(const RgbPicture& image, std::size_t width, std::size_t height);
+
+// The same, smoothly: each pixel mixes the four source pixels around where
+// its centre falls, weighted by nearness, as bilinear filtering does.
+RgbPicture scaled_smooth(const RgbPicture& image, std::size_t width, std::size_t height);
+
+// Full screen on a wider screen: the image in the middle, black either side.
+RgbPicture full_screen(const RgbPicture& image, std::size_t width, std::size_t height);
+
+// The image with the program's arrow pointer drawn over it, its tip at
+// (x, y), as a screenshot that shows the pointer has it.
+RgbPicture with_pointer(RgbPicture image, std::size_t x, std::size_t y);
+
+// A width x height desktop of stripes and white and grey panes, with the
+// image pasted at (x, y) under a white title bar.
+RgbPicture on_desktop(const RgbPicture& image, std::size_t width, std::size_t height, std::size_t x,
+                      std::size_t y);
+
+}  // namespace mapgen
