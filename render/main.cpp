@@ -3,6 +3,7 @@
 // the runs that show a picture.
 #include <exception>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "render/file_output.h"
 #include "render/find_command.h"
 #include "render/gallery.h"
+#include "render/png_reading.h"
 #include "render/render_options.h"
 #include "render/render_run.h"
 
@@ -20,6 +22,8 @@ namespace {
 constexpr int EXIT_RUN_TIME_ERROR = 1;
 constexpr int EXIT_NOT_FOUND = 1;
 constexpr int EXIT_BAD_ARGUMENT = 2;
+// A fault of mapgen-render itself, as sysexits.h numbers it.
+constexpr int EXIT_INTERNAL_ERROR = 70;
 
 int refuse(std::string_view line, int status = EXIT_BAD_ARGUMENT) {
     std::cerr << "mapgen-render: " << line << '\n';
@@ -65,8 +69,12 @@ int main(int argc, char** argv) {
     } catch (const NotFound& not_found) {
         std::cout.flush();
         return refuse(not_found.what(), EXIT_NOT_FOUND);
-    } catch (const std::exception& error) {
+    } catch (const PictureFileError& error) {
         return refuse(error.what());
+    } catch (const OutputError& error) {
+        return refuse(error.what());
+    } catch (const std::exception& error) {
+        return refuse(std::string("internal error: ") + error.what(), EXIT_INTERNAL_ERROR);
     }
     std::cout.flush();
     return std::cout ? 0 : refuse("cannot write to standard output");
