@@ -11,7 +11,7 @@
 
 #include "render/file_output.h"
 #include "render/png_encoding.h"
-#include "window/pictures.h"
+#include "window/icon_and_pointer.h"
 
 namespace mapgen {
 namespace {

@@ -17,9 +17,9 @@ RunGraph::RunGraph(std::span<const std::uint32_t> first_states, const Steps& ste
 }
 
 std::uint32_t RunGraph::add_node(std::uint32_t state) {
-    const auto node = static_cast<std::uint32_t>(states_.size());
+    const auto node = static_cast<std::uint32_t>(nodes_.size());
     node_index_[state] = node;
-    states_.push_back({state, NONE, NONE, 0, 0});
+    nodes_.push_back({state, NONE, NONE, 0, 0});
     return node;
 }
 
@@ -37,14 +37,14 @@ void RunGraph::walk_all(const Steps& steps) {
     std::vector<std::uint32_t> batch;
     for (start_walks(); !ends.empty(); start_walks()) {
         batch.clear();
-        for (const std::uint32_t end : ends) batch.push_back(states_[end].state);
+        for (const std::uint32_t end : ends) batch.push_back(nodes_[end].state);
         steps(batch);
         std::vector<std::uint32_t> going_on;
         for (std::size_t i = 0; i < ends.size(); ++i) {
             // A state seen before ends the walk: from there on it is known.
             const bool seen = node_of(batch[i]) != NONE;
             const std::uint32_t next = seen ? node_of(batch[i]) : add_node(batch[i]);
-            states_[ends[i]].next = next;
+            nodes_[ends[i]].next = next;
             if (!seen) going_on.push_back(next);
         }
         ends = std::move(going_on);
@@ -56,29 +56,29 @@ void RunGraph::walk_all(const Steps& steps) {
 void RunGraph::settle_all() {
     constexpr std::uint32_t ON_PATH = NONE - 1;
     std::vector<std::uint32_t> path;
-    for (std::uint32_t start = 0; start < states_.size(); ++start) {
+    for (std::uint32_t start = 0; start < nodes_.size(); ++start) {
         path.clear();
         std::uint32_t n = start;
-        while (states_[n].loop == NONE) {
-            states_[n].loop = ON_PATH;
+        while (nodes_[n].loop == NONE) {
+            nodes_[n].loop = ON_PATH;
             path.push_back(n);
-            n = states_[n].next;
+            n = nodes_[n].next;
         }
         std::size_t settled = path.size();
-        if (states_[n].loop == ON_PATH) {
+        if (nodes_[n].loop == ON_PATH) {
             // The path came round to itself: a new loop, from n on.
             settled =
                 static_cast<std::size_t>(std::find(path.begin(), path.end(), n) - path.begin());
             const auto loop = static_cast<std::uint32_t>(loops_.size());
             loops_.push_back({static_cast<std::uint32_t>(path.size() - settled)});
             for (std::size_t i = settled; i < path.size(); ++i) {
-                states_[path[i]].loop = loop;
-                states_[path[i]].entry_position = static_cast<std::uint32_t>(i - settled);
+                nodes_[path[i]].loop = loop;
+                nodes_[path[i]].entry_position = static_cast<std::uint32_t>(i - settled);
             }
         }
         while (settled-- > 0) {
-            Node& node = states_[path[settled]];
-            const Node& next = states_[node.next];
+            Node& node = nodes_[path[settled]];
+            const Node& next = nodes_[node.next];
             node.loop = next.loop;
             node.depth = next.depth + 1;
             node.entry_position = next.entry_position;
@@ -93,25 +93,25 @@ std::vector<std::uint32_t> RunGraph::loop_lengths() const {
 }
 
 std::uint32_t RunGraph::pictures_before_loop(std::uint32_t run) const {
-    return states_[node_of(first_states_[run])].depth;
+    return nodes_[node_of(first_states_[run])].depth;
 }
 
 std::optional<std::uint32_t> RunGraph::loop_length_at(std::uint32_t state) const {
     const std::uint32_t node = node_of(state);
-    if (node == NONE || states_[node].depth != 0) return std::nullopt;
-    return loops_[states_[node].loop].length;
+    if (node == NONE || nodes_[node].depth != 0) return std::nullopt;
+    return loops_[nodes_[node].loop].length;
 }
 
 std::vector<RunShowing> RunGraph::runs_showing(std::uint32_t state) const {
     const std::uint32_t node = node_of(state);
     if (node == NONE) return {};
-    const Node& target = states_[node];
+    const Node& target = nodes_[node];
     if (target.depth != 0) return runs_before_loop(node);
     // Every run that reaches this loop goes round it for ever.
     std::vector<RunShowing> showing;
     const std::uint32_t length = loops_[target.loop].length;
     for (std::uint32_t run = 0; run < first_states_.size(); ++run) {
-        const Node& start = states_[node_of(first_states_[run])];
+        const Node& start = nodes_[node_of(first_states_[run])];
         if (start.loop != target.loop) continue;
         const std::uint32_t around =
             (target.entry_position + length - start.entry_position) % length;
@@ -123,14 +123,14 @@ std::vector<RunShowing> RunGraph::runs_showing(std::uint32_t state) const {
 // Before the loops the graph is a forest growing towards them: the runs
 // that show a state start in the tree that ends in it.
 std::vector<RunShowing> RunGraph::runs_before_loop(std::uint32_t node) const {
-    std::vector<std::uint32_t> offsets(states_.size() + 1, 0);
-    for (const Node& n : states_) ++offsets[n.next + 1];
+    std::vector<std::uint32_t> offsets(nodes_.size() + 1, 0);
+    for (const Node& n : nodes_) ++offsets[n.next + 1];
     for (std::size_t i = 1; i < offsets.size(); ++i) offsets[i] += offsets[i - 1];
-    std::vector<std::uint32_t> before(states_.size());
+    std::vector<std::uint32_t> before(nodes_.size());
     std::vector<std::uint32_t> filled(offsets.begin(), offsets.end() - 1);
-    for (std::uint32_t n = 0; n < states_.size(); ++n) before[filled[states_[n].next]++] = n;
+    for (std::uint32_t n = 0; n < nodes_.size(); ++n) before[filled[nodes_[n].next]++] = n;
 
-    std::vector<std::uint32_t> steps(states_.size(), NONE);
+    std::vector<std::uint32_t> steps(nodes_.size(), NONE);
     steps[node] = 0;
     std::deque<std::uint32_t> waiting{node};
     while (!waiting.empty()) {

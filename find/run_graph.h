@@ -27,7 +27,7 @@ class RunGraph {
 
     std::size_t run_count() const { return first_states_.size(); }
     // How many different states start a picture of some run.
-    std::size_t state_count() const { return states_.size(); }
+    std::size_t state_count() const { return nodes_.size(); }
     std::vector<std::uint32_t> loop_lengths() const;
     // How many pictures run r shows before its first picture on its loop.
     std::uint32_t pictures_before_loop(std::uint32_t run) const;
@@ -62,7 +62,7 @@ class RunGraph {
 
     std::vector<std::uint32_t> first_states_;
     std::vector<std::uint32_t> node_index_;  // by state, for all 2^24 of them
-    std::vector<Node> states_;
+    std::vector<Node> nodes_;
     std::vector<Loop> loops_;
 };
 

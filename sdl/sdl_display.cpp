@@ -3,7 +3,7 @@
 #include "interfaces/palette.h"
 #include "raster/display_pause.h"
 #include "raster/raster.h"
-#include "window/pictures.h"
+#include "window/icon_and_pointer.h"
 #include "window/surface_pixels.h"
 
 namespace mapgen {

@@ -10,7 +10,7 @@
 
 #include "interfaces/palette.h"
 #include "tests/support/png_decoding.h"
-#include "window/pictures.h"
+#include "window/icon_and_pointer.h"
 
 namespace mapgen {
 namespace {

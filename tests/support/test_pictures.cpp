@@ -7,7 +7,7 @@
 #include "headless/program_generator.h"
 #include "interfaces/palette.h"
 #include "raster/raster.h"
-#include "window/pictures.h"
+#include "window/icon_and_pointer.h"
 
 namespace mapgen {
 

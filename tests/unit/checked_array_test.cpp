@@ -5,6 +5,7 @@
 
 #include "interfaces/run_time_errors.h"
 #include "map/map_program.h"
+#include "tests/unit/float_names.h"
 #include "tests/unit/scripted_run_time.h"
 
 namespace mapgen {
@@ -25,6 +26,10 @@ struct GoodIndex {
     int entry;
 };
 
+void PrintTo(const GoodIndex& c, std::ostream* os) {
+    *os << float_text(c.index) << " to entry " << c.entry;
+}
+
 class GoodIndices : public testing::TestWithParam<GoodIndex> {};
 
 TEST_P(GoodIndices, RoundToTheNearestEntryHalvesToEven) {
@@ -37,12 +42,14 @@ TEST_P(GoodIndices, RoundToTheNearestEntryHalvesToEven) {
     EXPECT_TRUE(run_time.errors.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Indices, GoodIndices,
-                         testing::Values(GoodIndex{1.0f, 1}, GoodIndex{1.5f, 2}, GoodIndex{2.5f, 2},
-                                         GoodIndex{3.5f, 4}, GoodIndex{1.4999999f, 1},
-                                         GoodIndex{0.50000006f, 1}, GoodIndex{7.49f, 7},
-                                         GoodIndex{2600.0f, 2600}, GoodIndex{2600.5f, 2600},
-                                         GoodIndex{2599.5f, 2600}));
+INSTANTIATE_TEST_SUITE_P(
+    Indices, GoodIndices,
+    testing::Values(GoodIndex{1.0f, 1}, GoodIndex{1.5f, 2}, GoodIndex{2.5f, 2}, GoodIndex{3.5f, 4},
+                    GoodIndex{1.4999999f, 1}, GoodIndex{0.50000006f, 1}, GoodIndex{7.49f, 7},
+                    GoodIndex{2600.0f, 2600}, GoodIndex{2600.5f, 2600}, GoodIndex{2599.5f, 2600}),
+    [](const auto& info) {
+        return float_name(info.param.index) + "ToEntry" + std::to_string(info.param.entry);
+    });
 
 class BadIndices : public testing::TestWithParam<float> {};
 

@@ -39,6 +39,10 @@ struct StartCase {
     int seconds_of_day;
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DayClockStartCases : public testing::TestWithParam<StartCase> {};
 
 TEST_P(DayClockStartCases, PairsTheSecondsChangeWithTheCounter) {

@@ -24,6 +24,10 @@ struct ClockCase {
     double expected;
 };
 
+void PrintTo(const ClockCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DayClockCases : public testing::TestWithParam<ClockCase> {};
 
 TEST_P(DayClockCases, GivesTheTimeOfDayOnTheTickGrid) {

@@ -14,6 +14,10 @@ struct ModesCase {
     std::vector<VideoMode> steps;
 };
 
+void PrintTo(const ModesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FullScreenModeCases : public testing::TestWithParam<ModesCase> {};
 
 TEST_P(FullScreenModeCases, ChooseLeastExcessThenLeastExcessFourByThree) {

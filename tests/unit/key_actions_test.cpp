@@ -12,6 +12,10 @@ struct KeyCase {
     KeyActions actions;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 constexpr KeyActions SUSPEND{.suspend = true};
 constexpr KeyActions PLAIN{};
 constexpr KeyActions QUIT{.quit = true};

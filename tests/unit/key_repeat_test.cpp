@@ -40,6 +40,10 @@ struct RepeatCase {
     std::vector<std::uint32_t> repeats_at;
 };
 
+void PrintTo(const RepeatCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class KeyRepeatScripts : public testing::TestWithParam<RepeatCase> {};
 
 TEST_P(KeyRepeatScripts, GiveRepeatsAtTheseMoments) {

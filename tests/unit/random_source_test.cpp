@@ -49,6 +49,10 @@ struct SeedCase {
     std::uint32_t state_after;
 };
 
+void PrintTo(const SeedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SeedCases : public testing::TestWithParam<SeedCase> {};
 
 // The state's upper 16 bits become (h ^ h >> 16) & 0xFFFF, h the upper word

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "raster/display_pause.h"
+#include "tests/unit/float_names.h"
 #include "tests/unit/raster_pictures.h"
 
 namespace mapgen {
@@ -20,6 +21,10 @@ struct RoundingCase {
     float coordinate;
     int pixel;
 };
+
+void PrintTo(const RoundingCase& c, std::ostream* os) {
+    *os << float_text(c.coordinate) << " to pixel " << c.pixel;
+}
 
 class CoordinateRounding : public testing::TestWithParam<RoundingCase> {};
 
@@ -52,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(Halves, CoordinateRounding,
                          testing::Values(RoundingCase{0.5f, 0}, RoundingCase{1.5f, 2},
                                          RoundingCase{2.5f, 2}, RoundingCase{3.5f, 4},
                                          RoundingCase{2.4999998f, 2}, RoundingCase{2.5000002f, 3},
-                                         RoundingCase{10.0f, 10}, RoundingCase{-0.5f, 0}));
+                                         RoundingCase{10.0f, 10}, RoundingCase{-0.5f, 0}),
+                         [](const auto& info) {
+                             return float_name(info.param.coordinate) + "ToPixel" +
+                                    std::to_string(info.param.pixel);
+                         });
 
 // A fixed mixture of boxes and fills all over the raster, in changing colours.
 void draw_mixture(Screen& screen, int seed) {

@@ -28,6 +28,10 @@ struct BoxCase {
     int x1, y1, x2, y2;
 };
 
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DrawBoxCases : public testing::TestWithParam<BoxCase> {};
 
 TEST_P(DrawBoxCases, DrawsTheFourSidesClippedToTheRaster) {
@@ -95,6 +99,10 @@ struct FillCase {
     std::function<void(Raster&)> draw;
     int x, y, fill, border;
 };
+
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BoundaryFillCases : public testing::TestWithParam<FillCase> {};
 
@@ -203,6 +211,10 @@ struct BoxThenFillCase {
     BoxSides box;
     int x, y, fill, border;
 };
+
+void PrintTo(const BoxThenFillCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DrawBoxThenFillCases : public testing::TestWithParam<BoxThenFillCase> {};
 

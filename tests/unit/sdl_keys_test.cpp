@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 namespace mapgen {
 namespace {
 
@@ -10,6 +13,26 @@ struct SdlKeyCase {
     Key key;
     bool repeats;
 };
+
+void PrintTo(const SdlKeyCase& c, std::ostream* os) {
+    *os << SDL_GetKeyName(c.sym) << (c.repeats ? ", repeats" : ", no repeat");
+}
+
+// SDL's name of the key in camel case: "right shift" as RightShift.
+std::string sym_name(const testing::TestParamInfo<SdlKeyCase>& info) {
+    std::string name;
+    bool word_start = true;
+    for (const char* c = SDL_GetKeyName(info.param.sym); *c != '\0'; ++c) {
+        const auto letter = static_cast<unsigned char>(*c);
+        if (!std::isalnum(letter)) {
+            word_start = true;
+            continue;
+        }
+        name += static_cast<char>(word_start ? std::toupper(letter) : letter);
+        word_start = false;
+    }
+    return name;
+}
 
 class SdlKeyCases : public testing::TestWithParam<SdlKeyCase> {};
 
@@ -35,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         SdlKeyCase{SDLK_UP, Key::OTHER, true}, SdlKeyCase{SDLK_F15, Key::OTHER, true},
         SdlKeyCase{SDLK_HELP, Key::OTHER, true}, SdlKeyCase{SDLK_RETURN, Key::RETURN, true},
         SdlKeyCase{SDLK_KP_ENTER, Key::RETURN, true}, SdlKeyCase{SDLK_ESCAPE, Key::OTHER, true},
-        SdlKeyCase{SDLK_a, Key::OTHER, true}, SdlKeyCase{SDLK_SPACE, Key::OTHER, true}));
+        SdlKeyCase{SDLK_a, Key::OTHER, true}, SdlKeyCase{SDLK_SPACE, Key::OTHER, true}),
+    sym_name);
 
 }  // namespace
 }  // namespace mapgen

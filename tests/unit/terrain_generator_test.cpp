@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ struct RowCase {
     std::string colours;  // offsets 0..48
     float left_after, right_after;
 };
+
+void PrintTo(const RowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GeneratedRows : public testing::TestWithParam<RowCase> {};
 
@@ -385,6 +390,17 @@ struct GoldenCase {
     std::size_t draws;
 };
 
+// A random state's six hex digits: the first four are its run number.
+std::string hex(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%06X", value);
+    return text;
+}
+
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+    *os << "random state 0x" << hex(c.random_state);
+}
+
 class GoldenMaps : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenMaps, StayAsTheyWere) {
@@ -399,7 +415,8 @@ INSTANTIATE_TEST_SUITE_P(Pinned, GoldenMaps,
                          testing::Values(GoldenCase{0, 3863755902u, 301},
                                          GoldenCase{327680, 2807813157u, 513},
                                          GoldenCase{0x5EFC00, 3837984799u, 164},
-                                         GoldenCase{0xABCDEF, 43176976u, 289}));
+                                         GoldenCase{0xABCDEF, 43176976u, 289}),
+                         [](const auto& info) { return "State" + hex(info.param.random_state); });
 
 }  // namespace
 

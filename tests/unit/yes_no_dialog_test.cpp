@@ -29,6 +29,10 @@ struct AnswerCase {
     const char* left;  // what the answer leaves unread
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TerminalAnswerCases : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(TerminalAnswerCases, TakeOneLine) {

@@ -1,4 +1,4 @@
-#include "window/pictures.h"
+#include "window/icon_and_pointer.h"
 
 #include <gtest/gtest.h>
 
