@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -11,9 +12,11 @@ namespace mapgen {
 
 namespace {
 
-// The value of `key` in the desktop entry's [Desktop Entry] group.
+// The value of `key` in the desktop entry's [Desktop Entry] group: the
+// source's, or an installed one's.
 std::optional<std::string> desktop_entry_value(const std::string& key) {
-    std::ifstream entry(MAPGEN_DESKTOP_ENTRY);
+    const char* installed = std::getenv("MAPGEN_TEST_DESKTOP_ENTRY");
+    std::ifstream entry(installed != nullptr ? installed : MAPGEN_DESKTOP_ENTRY);
     bool in_main_group = false;
     for (std::string line; std::getline(entry, line);) {
         if (line.starts_with("[")) in_main_group = line == "[Desktop Entry]";
