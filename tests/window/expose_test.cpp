@@ -75,7 +75,8 @@ WindowId cover_part(XClient& cover_client, MapgenWindow& mapgen) {
     return eventually(
         [&] {
             const XClient::Point at = x.position(mapgen.window());
-            return at.x >= 0 && at.x + SCREEN_WIDTH <= XvfbServer::SCREEN_WIDTH;
+            return at.x >= 0 && at.x + SCREEN_WIDTH <= XvfbServer::SCREEN_WIDTH && at.y >= 0 &&
+                   at.y + SCREEN_HEIGHT <= XvfbServer::SCREEN_HEIGHT;
         },
         "back on the screen");
 }
