@@ -83,7 +83,7 @@ bool SdlDisplay::set_mode(int step) {
     // Full screen grabs the pointer and the window it returns to would keep
     // the grab; the program never asks for one.
     if (!full) SDL_WM_GrabInput(SDL_GRAB_OFF);
-    shown_once_ = false;
+    window_current_ = false;
     return true;
 }
 
@@ -102,10 +102,10 @@ bool SdlDisplay::present_screen(DisplayPause& pause, const Raster& raster) {
         if (!set_mode(next) && (next == 0 || !set_mode(0))) return false;
     }
     const std::uint64_t version = raster.version();
-    if (!shown_once_ || version != shown_version_) {
+    if (!window_current_ || version != shown_version_) {
         show(raster);
         shown_version_ = version;
-        shown_once_ = true;
+        window_current_ = true;
     }
     pause.stand_still_if_asked();
     return true;

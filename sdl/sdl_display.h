@@ -26,12 +26,15 @@ class SdlDisplay {
     // Caption, icon and pointer; before the window opens.
     void dress_window();
     // Opens the window on the first call; then shows the raster if it
-    // changed. False once there is no window to show it in, for the reason
-    // that window_failure() then gives.
+    // changed or the window was exposed. False once there is no window to
+    // show it in, for the reason that window_failure() then gives.
     bool present_screen(DisplayPause& pause, const Raster& raster);
     const std::string& window_failure() const { return window_failure_; }
     // Alt+Enter: taken at the next presentation.
     void request_display_step() { step_requested_ = true; }
+    // Uncovered, restored or moved back on screen: over SDL2 nothing repaints
+    // the window from its surface, so the next presentation shows all of it.
+    void window_exposed() { window_current_ = false; }
     void hide_pointer();
 
   private:
@@ -45,7 +48,7 @@ class SdlDisplay {
     bool modes_known_ = false;
     int step_ = 0;  // 0 the window, k the k-th full-screen mode
     bool step_requested_ = false;
-    bool shown_once_ = false;
+    bool window_current_ = false;  // the window shows shown_version_
     std::uint64_t shown_version_ = 0;
     std::string window_failure_;
 };

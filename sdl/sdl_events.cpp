@@ -28,6 +28,9 @@ void SdlEvents::take_pending() {
             case SDL_ACTIVEEVENT:
                 repeat_.focus_changed(window_takes_keys());
                 break;
+            case SDL_VIDEOEXPOSE:
+                display_.window_exposed();
+                break;
             case SDL_QUIT:
                 ask_to_end();
                 break;

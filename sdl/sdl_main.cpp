@@ -112,7 +112,12 @@ int main(int argc, char* argv[]) {
     using namespace mapgen;
     enter_program_folder(argc > 0 ? argv[0] : nullptr);
 
-    if (!display_may_be_reachable()) fail_start("Unable to init SDL: ", "no display available");
+    const ReachableDisplays displays = reachable_displays();
+    if (displays == ReachableDisplays::NONE)
+        fail_start("Unable to init SDL: ", "no display available");
+    // SDL would try Wayland after X11 fails, and libwayland print a line.
+    static char x11_only[] = "SDL_VIDEODRIVER=x11";
+    if (displays == ReachableDisplays::X11_ONLY) SDL_putenv(x11_only);
     prefer_plain_video();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail_start("Unable to init SDL: ", SDL_GetError());
     if (const char* why = missing_display()) {

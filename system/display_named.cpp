@@ -11,13 +11,24 @@ namespace {
     return value != nullptr && value[0] != '\0';
 }
 
+// libwayland finds its socket in XDG_RUNTIME_DIR unless WAYLAND_DISPLAY is
+// a path of its own, and complains on standard error when it cannot.
+[[maybe_unused]] bool absolute(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && value[0] == '/';
+}
+
 }  // namespace
 
-bool display_may_be_reachable() {
+ReachableDisplays reachable_displays() {
 #if defined(_WIN32) || defined(__APPLE__)
-    return true;
+    return ReachableDisplays::ANY;
 #else
-    return named("DISPLAY") || named("WAYLAND_DISPLAY") || named("SDL_VIDEODRIVER");
+    if (named("SDL_VIDEODRIVER")) return ReachableDisplays::ANY;
+    if (!named("DISPLAY"))
+        return named("WAYLAND_DISPLAY") ? ReachableDisplays::ANY : ReachableDisplays::NONE;
+    const bool wayland = absolute("XDG_RUNTIME_DIR") || absolute("WAYLAND_DISPLAY");
+    return wayland ? ReachableDisplays::ANY : ReachableDisplays::X11_ONLY;
 #endif
 }
 

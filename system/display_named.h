@@ -2,9 +2,14 @@
 
 namespace mapgen {
 
-// False where the desktop is found through the environment (X11 and
-// Wayland) and it names no display and no video driver: probing would only
-// fail, and print lines of its own on the way. True elsewhere.
-bool display_may_be_reachable();
+// What the environment leaves SDL's video drivers to reach, where the
+// desktop is found through it (X11 and Wayland). Probing what cannot be
+// reached would only fail, and print lines of its own on the way.
+enum class ReachableDisplays {
+    NONE,      // no display and no video driver named
+    X11_ONLY,  // Wayland has no run-time folder and no absolute socket path
+    ANY,       // as far as the environment tells; always so elsewhere
+};
+ReachableDisplays reachable_displays();
 
 }  // namespace mapgen

@@ -66,7 +66,8 @@ MAPGEN_ICON_THEME=$prefix/share/icons/hicolor "$tests/tests/install/installed_ic
 # enters its own folder on start-up; nothing there or elsewhere may change.
 touch "$scratch/before"
 sleep 1
-MAPGEN_TEST_PROGRAM=$mapgen "$tests/tests/window/window_tests" --gtest_brief=1 \
+MAPGEN_TEST_PROGRAM=$mapgen MAPGEN_TEST_DESKTOP_ENTRY=$desktop \
+    "$tests/tests/window/window_tests" --gtest_brief=1 \
     --gtest_filter='WindowOpens.*:WindowTest.FirstPictureIsSeededFromTheTimeOfDayAtStart' ||
     fail "the installed mapgen's window"
 changed=$(find "$prefix" -newer "$scratch/before")

@@ -36,7 +36,8 @@ std::optional<std::string> display_named(const MissingDisplay& missing) {
 
 // A desktop session's private run-time folder. Without one, SDL's Wayland
 // probe has libwayland print a complaint of its own, so with no display
-// named the program must fail before SDL probes.
+// named the program must fail before SDL probes, and with only an X display
+// named SDL must not probe Wayland.
 class NoDisplayTest : public ::testing::TestWithParam<MissingDisplay> {
   protected:
     void SetUp() override {
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MissingDisplay{"Unset", MissingDisplay::UNSET, true},
                       MissingDisplay{"UnsetOverSsh", MissingDisplay::UNSET, false},
                       MissingDisplay{"EmptyOverSsh", MissingDisplay::EMPTY, false},
-                      MissingDisplay{"NoServer", MissingDisplay::NO_SERVER, true}),
+                      MissingDisplay{"NoServer", MissingDisplay::NO_SERVER, true},
+                      MissingDisplay{"NoServerOverSsh", MissingDisplay::NO_SERVER, false}),
     [](const ::testing::TestParamInfo<MissingDisplay>& info) {
         return std::string(info.param.name);
     });

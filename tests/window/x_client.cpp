@@ -124,6 +124,18 @@ std::string XClient::window_name(WindowId window) {
     return result;
 }
 
+std::string XClient::window_class(WindowId window) {
+    XClassHint hint{};
+    std::string result;
+    if (XGetClassHint(display_, window, &hint) && hint.res_class != nullptr) {
+        result = hint.res_class;
+    }
+    if (hint.res_name != nullptr) XFree(hint.res_name);
+    if (hint.res_class != nullptr) XFree(hint.res_class);
+    failed_since_last_check();
+    return result;
+}
+
 XClient::Size XClient::window_size(WindowId window) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display_, window, &attributes) || failed_since_last_check())
@@ -204,6 +216,70 @@ XClient::Point XClient::move_pointer(int x, int y) {
     XQueryPointer(display_, root(), &root_window, &child, &at.x, &at.y, &window_x, &window_y,
                   &buttons);
     return at;
+}
+
+bool XClient::viewable(WindowId window) {
+    XWindowAttributes attributes;
+    const bool got = XGetWindowAttributes(display_, window, &attributes);
+    return !failed_since_last_check() && got && attributes.map_state == IsViewable;
+}
+
+XClient::Point XClient::position(WindowId window) {
+    Point at;
+    Window child;
+    XTranslateCoordinates(display_, window, root(), 0, 0, &at.x, &at.y, &child);
+    failed_since_last_check();
+    return at;
+}
+
+void XClient::move_window(WindowId window, int x, int y) {
+    XMoveWindow(display_, window, x, y);
+    XSync(display_, False);
+}
+
+void XClient::minimise(WindowId window) {
+    XIconifyWindow(display_, window, DefaultScreen(display_));
+    XSync(display_, False);
+}
+
+void XClient::restore(WindowId window) {
+    XMapWindow(display_, window);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom("_NET_ACTIVE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // asked by a pager or task bar
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display_, False);
+}
+
+WindowId XClient::open_cover(int x, int y, int width, int height, unsigned long rgb) {
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.background_pixel = rgb;
+    const Window cover = XCreateWindow(
+        display_, root(), x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), 0,
+        CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+    map(cover);
+    return cover;
+}
+
+void XClient::unmap(WindowId window) {
+    XUnmapWindow(display_, window);
+    XSync(display_, False);
+}
+
+void XClient::map(WindowId window) {
+    // Raised: mapped again, it goes back over the windows it covered.
+    XMapRaised(display_, window);
+    XSync(display_, False);
+}
+
+void XClient::close_own_window(WindowId window) {
+    XDestroyWindow(display_, window);
+    XSync(display_, False);
 }
 
 RgbPicture XClient::screenshot(WindowId window) {

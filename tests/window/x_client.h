@@ -27,6 +27,10 @@ class XClient {
         int width = 0, height = 0;
         bool operator==(const Size&) const = default;
     };
+    struct Point {
+        int x = 0, y = 0;
+        bool operator==(const Point&) const = default;
+    };
 
     // Throws std::runtime_error if the display cannot be opened.
     explicit XClient(const std::string& display_name);
@@ -40,6 +44,9 @@ class XClient {
                                         std::chrono::milliseconds limit);
     // WM_NAME; empty if the window has none or is gone.
     std::string window_name(WindowId window);
+    // The class part of WM_CLASS, which docks match with a desktop entry's
+    // StartupWMClass; empty if the window has none or is gone.
+    std::string window_class(WindowId window);
     // Inner size; 0x0 if the window is gone.
     Size window_size(WindowId window);
     // The size the window asks to keep (WM_NORMAL_HINTS minimum equal to
@@ -58,15 +65,33 @@ class XClient {
     // Presses the keys in order and releases them in reverse: {"Control_L", "Pause"}.
     void tap(const std::vector<const char*>& keys);
 
-    struct Point {
-        int x = 0, y = 0;
-        bool operator==(const Point&) const = default;
-    };
     // Moves the pointer to (x, y) on the screen as a user would; where it
     // landed, which differs while a window holds it.
     Point move_pointer(int x, int y);
     // Moves the pointer to (x, y) inside the window and clicks `button` there.
     void click_at(WindowId window, int x, int y, unsigned int button);
+
+    // True while the window and all its ancestors are mapped.
+    bool viewable(WindowId window);
+    // Where the window's top-left pixel is on the screen.
+    Point position(WindowId window);
+    // Asks for the window to be moved, as a program or user dragging it would;
+    // the window manager, if any, decides where it lands.
+    void move_window(WindowId window, int x, int y);
+    // Minimising as a window manager's button does, and back as a dock or
+    // task bar does it: mapped again and activated.
+    void minimise(WindowId window);
+    void restore(WindowId window);
+
+    // A window of this client's own over the screen rectangle (x, y, width,
+    // height), above all others, no window manager placing it, filled with
+    // `rgb` (0xRRGGBB on a true-colour screen). Returns once it is shown.
+    WindowId open_cover(int x, int y, int width, int height, unsigned long rgb);
+    // Hides or shows one of this client's own windows; returns once done.
+    void unmap(WindowId window);
+    void map(WindowId window);
+    // Destroys one of this client's own windows, as when its program closes.
+    void close_own_window(WindowId window);
 
     // The window's pixels as RGB, exactly as the server holds them.
     RgbPicture screenshot(WindowId window);
