@@ -15,6 +15,12 @@ bool window_takes_keys() {
 
 }  // namespace
 
+SdlEvents::SdlEvents(SharedFlags& flags, SdlDisplay& display) : flags_(flags), display_(display) {
+    // Repeats are made here, as only the events tell which key is still held.
+    SDL_EnableKeyRepeat(0, 0);
+    SDL_EnableUNICODE(1);
+}
+
 void SdlEvents::take_pending() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

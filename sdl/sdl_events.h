@@ -12,7 +12,9 @@ struct SharedFlags;
 // Turns the window's events into the shared flags and display requests.
 class SdlEvents {
   public:
-    SdlEvents(SharedFlags& flags, SdlDisplay& display) : flags_(flags), display_(display) {}
+    // Sets up the keyboard as the events below expect it: SDL's own key
+    // repeat off, characters on.
+    SdlEvents(SharedFlags& flags, SdlDisplay& display);
 
     // Takes every pending event, then gives a key repeat if one is due.
     void take_pending();

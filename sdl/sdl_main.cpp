@@ -89,12 +89,18 @@ int run_program_thread(void* data) {
     std::exit(status);
 }
 
+// A pass of the display loop sleeps these two in turn, 16 ms in all;
+// presenting and taking events alternate, so each comes about every 32 ms,
+// the pace the program thread polls at while it waits for a key.
+constexpr Uint32 PASS_SLEEP_MS = 15;
+constexpr Uint32 PASS_SETTLE_MS = 1;
+static_assert((PASS_SLEEP_MS + PASS_SETTLE_MS) * 2 == LiveRunTime::KEY_POLL_MS);
+
 [[noreturn]] void display_loop(SharedFlags& flags, DisplayPause& pause, const Raster& raster,
-                               SDL_Thread* thread, SdlDisplay& display) {
-    SdlEvents events(flags, display);
+                               SDL_Thread* thread, SdlDisplay& display, SdlEvents& events) {
     for (bool present_pass = true;; present_pass = !present_pass) {
-        SDL_Delay(15);
-        SDL_Delay(1);
+        SDL_Delay(PASS_SLEEP_MS);
+        SDL_Delay(PASS_SETTLE_MS);
         if (is_set(flags.quit_requested)) end_display(flags, pause, thread, display, 0, {});
         if (!present_pass) {
             events.take_pending();
@@ -125,18 +131,17 @@ int main(int argc, char* argv[]) {
         fail_start("Unable to init SDL: ", why);
     }
 
+    // Static: the program thread shares them for the whole run, and the
+    // raster's 300 KB stay off the main thread's stack, small on some systems.
     static SystemTimer timer;
     static SystemCalendar calendar;
     const DayClock clock = start_day_clock(timer, calendar);
 
-    // Repeats are made by SdlEvents, which knows which key is still held.
-    SDL_EnableKeyRepeat(0, 0);
-    SDL_EnableUNICODE(1);
-
+    static SharedFlags flags;
     SdlDisplay display;
+    SdlEvents events(flags, display);
     display.dress_window();
 
-    static SharedFlags flags;
     static DisplayPause pause;
     static SystemYesNoDialog dialog;
     static RasterScreen screen(&pause);
@@ -152,5 +157,5 @@ int main(int argc, char* argv[]) {
         SDL_Quit();
         return STARTUP_FAILED;
     }
-    display_loop(flags, pause, screen.raster(), thread, display);
+    display_loop(flags, pause, screen.raster(), thread, display, events);
 }
