@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ostream>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -20,10 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What one picture leaves to be put out: its file's bytes, or its cells.
+// What one picture leaves to be put out: its file's bytes, or its cells'
+// lines.
 struct DrawnPicture {
     std::vector<std::uint8_t> png;
-    CellMap cells;
+    std::string cells;
 };
 
 std::uint32_t usable_cores() {
@@ -34,8 +37,13 @@ void print_marker(std::uint32_t random_state, int picture, std::ostream& out) {
     out << "# " << run_place(run_number(random_state), static_cast<std::uint32_t>(picture)) << '\n';
 }
 
-void print_cells(const CellMap& cells, std::ostream& out) {
-    for (std::size_t n = 1; n <= CellMap::COUNT; ++n) out << cells[n] << '\n';
+// In the format of `like`, which is only read: the workers write the
+// lines while the stream is being written.
+std::string cells_text(const CellMap& cells, const std::ios& like) {
+    std::ostringstream text;
+    text.copyfmt(like);
+    for (std::size_t n = 1; n <= CellMap::COUNT; ++n) text << cells[n] << '\n';
+    return std::move(text).str();
 }
 
 std::vector<fs::path> picture_paths(const RenderOptions& options, std::uint32_t random_state) {
@@ -72,12 +80,14 @@ void render_pictures(const RenderOptions& options, std::ostream& cells_out) {
     const auto first = static_cast<std::uint32_t>(options.first);
     const auto count = static_cast<std::uint32_t>(options.count);
     const RunStates run(random_state, first + count - 1);
+    std::ostringstream cells_format;
+    cells_format.copyfmt(cells_out);
     const auto draw = [&](std::uint32_t i) {
         HeadlessMap map(run.state_of(first + i));
         map.draw_next();
         DrawnPicture drawn;
         if (options.cells) {
-            drawn.cells = map.cell_map();
+            drawn.cells = cells_text(map.cell_map(), cells_format);
         } else {
             drawn.png = encode_indexed_png(map.raster());
         }
@@ -86,7 +96,7 @@ void render_pictures(const RenderOptions& options, std::ostream& cells_out) {
     const auto put = [&](std::uint32_t i, DrawnPicture& drawn) {
         if (options.cells) {
             if (count > 1) print_marker(random_state, static_cast<int>(first + i), cells_out);
-            print_cells(drawn.cells, cells_out);
+            cells_out << drawn.cells;
         } else {
             write_whole_file(paths[i], drawn.png);
         }
