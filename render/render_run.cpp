@@ -82,6 +82,8 @@ void render_pictures(const RenderOptions& options, std::ostream& cells_out) {
     const RunStates run(random_state, first + count - 1);
     std::ostringstream cells_format;
     cells_format.copyfmt(cells_out);
+    // A worker's lines must flush no stream the main thread writes.
+    cells_format.tie(nullptr);
     const auto draw = [&](std::uint32_t i) {
         HeadlessMap map(run.state_of(first + i));
         map.draw_next();
