@@ -11,7 +11,8 @@ namespace mapgen {
 // picture's state is read off the loop instead of walked to.
 class RunStates {
   public:
-    // The state that starts the next picture, from the one that starts this.
+    // The state that starts the next picture, from the one that starts this;
+    // states lie below 2^24, as the random source's do.
     using Step = std::uint32_t (*)(std::uint32_t);
 
     // Steps with next_cycle_state, the cycle's draws counted.
