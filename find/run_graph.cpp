@@ -10,15 +10,14 @@
 namespace mapgen {
 
 RunGraph::RunGraph(std::span<const std::uint32_t> first_states, const Steps& steps)
-    : first_states_(first_states.begin(), first_states.end()),
-      node_index_(RandomSource::STATE_COUNT, NONE) {
+    : first_states_(first_states.begin(), first_states.end()) {
     walk_all(steps);
     settle_all();
 }
 
 std::uint32_t RunGraph::add_node(std::uint32_t state) {
     const auto node = static_cast<std::uint32_t>(nodes_.size());
-    node_index_[state] = node;
+    node_index_.put(state, node);
     nodes_.push_back({state, NONE, NONE, 0, 0});
     return node;
 }

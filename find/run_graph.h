@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "find/state_index.h"
+
 namespace mapgen {
 
 // Where a run shows a picture first: its picture number K, counted from 1.
@@ -39,7 +41,7 @@ class RunGraph {
     std::vector<RunShowing> runs_showing(std::uint32_t state) const;
 
   private:
-    static constexpr std::uint32_t NONE = ~0u;
+    static constexpr std::uint32_t NONE = StateIndex::NONE;
     static constexpr std::size_t WALKS_AT_ONCE = 8;
 
     struct Node {
@@ -53,7 +55,7 @@ class RunGraph {
         std::uint32_t length;
     };
 
-    std::uint32_t node_of(std::uint32_t state) const { return node_index_[state]; }
+    std::uint32_t node_of(std::uint32_t state) const { return node_index_.find(state); }
     std::uint32_t add_node(std::uint32_t state);
     void walk_all(const Steps& steps);
     // Finds the loops, and each node's way to its loop.
@@ -61,7 +63,7 @@ class RunGraph {
     std::vector<RunShowing> runs_before_loop(std::uint32_t node) const;
 
     std::vector<std::uint32_t> first_states_;
-    std::vector<std::uint32_t> node_index_;  // by state, for all 2^24 of them
+    StateIndex node_index_;
     std::vector<Node> nodes_;
     std::vector<Loop> loops_;
 };

@@ -1,12 +1,17 @@
 #include "render/render_run.h"
 
+#include <algorithm>
 #include <ostream>
+#include <sstream>
+#include <string>
+#include <thread>
 #include <vector>
 
+#include "find/run_states.h"
 #include "headless/headless_map.h"
-#include "headless/program_generator.h"
 #include "render/file_output.h"
 #include "render/gallery.h"
+#include "render/ordered_work.h"
 #include "render/picture_names.h"
 #include "render/png_encoding.h"
 #include "render/render_options.h"
@@ -17,12 +22,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What one picture leaves to be put out: its file's bytes, or its cells'
+// lines.
+struct DrawnPicture {
+    std::vector<std::uint8_t> png;
+    std::string cells;
+};
+
+std::uint32_t usable_cores() {
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
 void print_marker(std::uint32_t random_state, int picture, std::ostream& out) {
     out << "# " << run_place(run_number(random_state), static_cast<std::uint32_t>(picture)) << '\n';
 }
 
-void print_cells(const CellMap& cells, std::ostream& out) {
-    for (std::size_t n = 1; n <= CellMap::COUNT; ++n) out << cells[n] << '\n';
+// In the format of `like`, which is only read: the workers write the
+// lines while the stream is being written.
+std::string cells_text(const CellMap& cells, const std::ios& like) {
+    std::ostringstream text;
+    text.copyfmt(like);
+    for (std::size_t n = 1; n <= CellMap::COUNT; ++n) text << cells[n] << '\n';
+    return std::move(text).str();
 }
 
 std::vector<fs::path> picture_paths(const RenderOptions& options, std::uint32_t random_state) {
@@ -53,24 +74,36 @@ void render_pictures(const RenderOptions& options, std::ostream& cells_out) {
         paths = picture_paths(options, random_state);
         if (!options.force) refuse_to_replace(paths);
     }
-    // The pictures before the first only move the random source on, and
-    // need not be drawn.
-    std::uint32_t first_state = random_state;
-    ProgramGenerator generator;
-    for (int picture = 1; picture < options.first; ++picture) {
-        first_state = generator.next_cycle_state(first_state);
-    }
-    HeadlessMap map(first_state);
-    for (int picture = options.first; picture < options.first + options.count; ++picture) {
+    // Each picture follows from the state that starts its cycle alone, and
+    // those states from counting the draws of the cycles before: the
+    // pictures are drawn side by side, and put out in their order.
+    const auto first = static_cast<std::uint32_t>(options.first);
+    const auto count = static_cast<std::uint32_t>(options.count);
+    const RunStates run(random_state, first + count - 1);
+    std::ostringstream cells_format;
+    cells_format.copyfmt(cells_out);
+    // A worker's lines must flush no stream the main thread writes.
+    cells_format.tie(nullptr);
+    const auto draw = [&](std::uint32_t i) {
+        HeadlessMap map(run.state_of(first + i));
         map.draw_next();
+        DrawnPicture drawn;
         if (options.cells) {
-            if (options.count > 1) print_marker(random_state, picture, cells_out);
-            print_cells(map.cell_map(), cells_out);
+            drawn.cells = cells_text(map.cell_map(), cells_format);
         } else {
-            write_whole_file(paths[static_cast<std::size_t>(picture - options.first)],
-                             encode_indexed_png(map.raster()));
+            drawn.png = encode_indexed_png(map.raster());
         }
-    }
+        return drawn;
+    };
+    const auto put = [&](std::uint32_t i, DrawnPicture& drawn) {
+        if (options.cells) {
+            if (count > 1) print_marker(random_state, static_cast<int>(first + i), cells_out);
+            cells_out << drawn.cells;
+        } else {
+            write_whole_file(paths[i], drawn.png);
+        }
+    };
+    OrderedWork<DrawnPicture>::run(count, std::min(usable_cores(), count), draw, put);
     if (options.gallery) write_gallery(options.out);
 }
 

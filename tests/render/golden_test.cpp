@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "headless/headless_map.h"
+#include "headless/program_generator.h"
 #include "headless/run_start.h"
 #include "runtime/day_clock.h"
 #include "tests/render/joined_words.h"
@@ -39,6 +40,11 @@ const RunCase RUNS[] = {
     // Pictures 9 to 11: their names must sort as their numbers do.
     {{"--time", "14:03:27.500"}, state_at(14, 3, 27, 500), 9, 3},
     {{"--time", "23:59:59.999"}, state_at(23, 59, 59, 999), 1, 1},
+    // More pictures than are drawn side by side at once, so they come out
+    // of order and must be put back in it.
+    {{"--state", "12"}, 12u << 8, 1, 120},
+    // Past the loop the run enters, and the last first picture there is.
+    {{"--state", "4321"}, 4321u << 8, MAX_FIRST - 1, 3},
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) {
@@ -52,9 +58,13 @@ std::vector<std::string> with(std::vector<std::string> args, const RunCase& run)
     return args;
 }
 
-// Moves the program's own run on to just before the first picture asked for.
-void skip_to_first(HeadlessMap& map, const RunCase& run) {
-    for (int picture = 1; picture < run.first; ++picture) map.draw_next();
+// The state the program's own run starts the first picture asked for from,
+// walked to with its own generator: drawing would take minutes.
+std::uint32_t state_at_first(const RunCase& run) {
+    ProgramGenerator generator;
+    std::uint32_t state = run.random_state;
+    for (int picture = 1; picture < run.first; ++picture) state = generator.next_cycle_state(state);
+    return state;
 }
 
 class Golden : public testing::TestWithParam<RunCase> {};
@@ -68,8 +78,7 @@ TEST_P(Golden, PngsHoldTheProgramsRastersAndPalette) {
 
     const std::set<std::string> names = folder.names();
     ASSERT_EQ(names.size(), static_cast<std::size_t>(run.count));
-    HeadlessMap map(run.random_state);
-    skip_to_first(map, run);
+    HeadlessMap map(state_at_first(run));
     for (const std::string& name : names) {
         map.draw_next();
         SCOPED_TRACE(name);
@@ -94,8 +103,7 @@ TEST_P(Golden, CellsAreTheProgramsCellMaps) {
     ASSERT_EQ(tool.status, 0) << tool.err;
 
     std::istringstream lines(tool.out);
-    HeadlessMap map(run.random_state);
-    skip_to_first(map, run);
+    HeadlessMap map(state_at_first(run));
     for (int picture = run.first; picture < run.first + run.count; ++picture) {
         map.draw_next();
         if (run.count > 1) {
