@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "interfaces/screen.h"
 #include "raster/raster.h"
 
@@ -25,13 +27,29 @@ class RasterScreen final : public Screen {
     const Raster& raster() const { return raster_; }
 
   private:
+    // A box as draw_box was given it.
+    struct HeldBox {
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        int colour = 0;
+        BoxSides rounded() const;
+    };
+    // What the raster worked out for the last box painted with its fill,
+    // and what from: the floats' bits, as equal bits round alike. The next
+    // box down a column has the same.
+    struct Column {
+        std::uint32_t x1 = 0, x2 = 0, x = 0;
+        Raster::BoxColumns columns;
+    };
+
     void blank();
     void draw_held_box();
+    void fill_held_box_of_another_column(float x, float y, int fill_colour, int border_colour);
 
     Raster raster_;
     DisplayPause* display_;
-    BoxSides held_box_;
+    HeldBox held_box_;
     bool holding_box_ = false;
+    Column column_;
     // The raster's version when it was last all black.
     std::uint64_t black_at_ = raster_.version();
 };
