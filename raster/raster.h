@@ -83,8 +83,10 @@ class Raster {
     struct BoxColumns {
         int x1 = 0, x2 = 0, x = 0, colour = 0, border = 0;  // as given
         int left = 0, right = 0;
-        // 2 or 3 for a box of that many words that the one pass can paint, else 0.
-        int words = 0;
+        // 2 or 3 for a box of that many words that the one pass can paint,
+        // else 0; then the first of them, and the first x inside the box
+        // and beyond it.
+        int words = 0, first_word = 0, inside_left = 0, beyond = 0;
         std::uint8_t border_index = 0;
         std::uint64_t kept = 0;  // the first word's pixels left of the box
         // Each word in a row with a side across it; in an inside row, its

@@ -14,10 +14,10 @@ namespace mapgen {
 
 namespace {
 
-// f(0), ..., f(N - 1), written out: a box's few words, which the compiler
-// would leave as a loop with its words in memory.
+// f(0), ..., f(N - 1), written out: a box's few words and rows, which the
+// compiler would leave as loops, with their words in memory.
 template <int N, typename F>
-void each_word(F&& f) {
+void each(F&& f) {
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         (f(static_cast<int>(I)), ...);
     }
@@ -39,32 +39,24 @@ constexpr auto ONLY = per_byte([](int offset) { return std::uint64_t{0xFF} << (8
 // The inside rows of the map's boxes, written out.
 constexpr int BOX_INSIDE_ROWS = 9;
 
-template <int N, typename F>
-void each_row(F&& f) {
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (f(static_cast<int>(I)), ...);
-    }
-    (std::make_index_sequence<N>{});
-}
-
 // A box's rows from its top side on (the sides where they are on the
-// raster), its first word at `top`: each row's words but the first are
-// written whole, the first keeps its `kept` pixels.
+// raster), its first inside row's first word at `line`: each row's words
+// but the first are written whole, the first keeps its `kept` pixels.
 template <int WORDS>
-void paint_box(Word* top, bool top_side, int inside_rows, bool bottom_side, std::uint64_t kept,
+void paint_box(Word* line, bool top_side, int inside_rows, bool bottom_side, std::uint64_t kept,
                const std::uint64_t* side, const std::uint64_t* inside) {
-    auto paint = [&](Word* line, const std::uint64_t* words) {
-        line[0].store((read_word(line[0]) & kept) | words[0], std::memory_order_relaxed);
-        each_word<WORDS - 1>(
-            [&](int i) { line[i + 1].store(words[i + 1], std::memory_order_relaxed); });
+    auto paint = [&](Word* words, const std::uint64_t* values) {
+        words[0].store((read_word(words[0]) & kept) | values[0], std::memory_order_relaxed);
+        each<WORDS - 1>(
+            [&](int i) { words[i + 1].store(values[i + 1], std::memory_order_relaxed); });
     };
-    if (top_side) paint(top - Raster::WORDS_PER_ROW, side);
+    if (top_side) paint(line - Raster::WORDS_PER_ROW, side);
     if (inside_rows == BOX_INSIDE_ROWS) {
-        each_row<BOX_INSIDE_ROWS>([&](int r) { paint(top + r * Raster::WORDS_PER_ROW, inside); });
+        each<BOX_INSIDE_ROWS>([&](int r) { paint(line + r * Raster::WORDS_PER_ROW, inside); });
     } else {
-        for (int r = 0; r < inside_rows; ++r) paint(top + r * Raster::WORDS_PER_ROW, inside);
+        for (int r = 0; r < inside_rows; ++r) paint(line + r * Raster::WORDS_PER_ROW, inside);
     }
-    if (bottom_side) paint(top + inside_rows * Raster::WORDS_PER_ROW, side);
+    if (bottom_side) paint(line + inside_rows * Raster::WORDS_PER_ROW, side);
 }
 
 }  // namespace
@@ -82,6 +74,9 @@ Raster::BoxColumns Raster::box_columns(int x1, int x2, int x, int colour, int bo
         return k;
     }
     k.words = words;
+    k.first_word = word_of(k.left);
+    k.inside_left = k.left + 1;
+    k.beyond = k.right + 1;
     const std::uint64_t sides = EVERY_BYTE * k.border_index;
     const int head = byte_of(k.left), tail = byte_of(k.right), last = words - 1;
     k.kept = ~FROM[head];
@@ -97,37 +92,38 @@ Raster::BoxColumns Raster::box_columns(int x1, int x2, int x, int colour, int bo
 }
 
 inline bool Raster::box_on_blank(const BoxColumns& k, int y1, int y2, int y, int fill) {
-    const int y0 = std::min(y1, y2), y_end = std::max(y1, y2);
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2);
     // The seed inside the box and on the raster.
-    if (k.words == 0 || palette_index(fill) == k.border_index || y <= y0 || y >= y_end || y < 0 ||
+    if (k.words == 0 || palette_index(fill) == k.border_index || y <= top || y >= bottom || y < 0 ||
         y >= SCREEN_HEIGHT) {
         return false;
     }
-    // The inside's rows on the raster.
-    const int first_row = std::max(y0 + 1, 0);
-    const int last_row = std::min(y_end - 1, SCREEN_HEIGHT - 1);
-    const bool inside_blank =
-        k.left + 1 >= blank_.x || (k.left + 1 >= blank_.corner_x && first_row >= blank_.corner_y);
+    // The inside's first row on the raster.
+    const int first_row = std::max(top + 1, 0);
+    const bool inside_blank = (k.inside_left >= blank_.corner_x && first_row >= blank_.corner_y) ||
+                              k.inside_left >= blank_.x;
     // The last word's pixels right of the box are blank too, so it is
     // written whole.
-    if (!inside_blank || k.right + 1 < blank_.x) return false;
+    if (!inside_blank || k.beyond < blank_.x) return false;
 
     const std::uint64_t f = colour_word(fill);
     std::array<std::uint64_t, 3> inside;
-    each_word<3>([&](int i) { inside[i] = k.inside_sides[i] | (f & k.inside_fill[i]); });
-    Word* const top = row(first_row) + word_of(k.left);
-    const int rows = last_row - first_row + 1;
-    const bool top_side = y0 >= 0, bottom_side = y_end < SCREEN_HEIGHT;
+    each<3>([&](int i) { inside[i] = k.inside_sides[i] | (f & k.inside_fill[i]); });
+    Word* const line = row(first_row) + k.first_word;
+    const int inside_rows = std::min(bottom - 1, SCREEN_HEIGHT - 1) - first_row + 1;
+    const bool top_side = top >= 0, bottom_side = bottom < SCREEN_HEIGHT;
     if (k.words == 2) {
-        paint_box<2>(top, top_side, rows, bottom_side, k.kept, k.side.data(), inside.data());
+        paint_box<2>(line, top_side, inside_rows, bottom_side, k.kept, k.side.data(),
+                     inside.data());
     } else {
-        paint_box<3>(top, top_side, rows, bottom_side, k.kept, k.side.data(), inside.data());
+        paint_box<3>(line, top_side, inside_rows, bottom_side, k.kept, k.side.data(),
+                     inside.data());
     }
     // Below the box, right of its left side, is as blank as it was: the
     // inside was blank there, or right of all that is not.
-    blank_.x = std::max(blank_.x, k.right + 1);
-    blank_.corner_x = k.left + 1;
-    blank_.corner_y = y_end + 1;
+    blank_.x = std::max(blank_.x, k.beyond);
+    blank_.corner_x = k.inside_left;
+    blank_.corner_y = bottom + 1;
     announce();
     return true;
 }
