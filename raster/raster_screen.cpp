@@ -46,8 +46,11 @@ void RasterScreen::boundary_fill(float x, float y, int fill_colour, int border_c
         return fill_held_box_of_another_column(x, y, fill_colour, border_colour);
     }
     holding_box_ = false;
-    raster_.draw_column_box_then_fill(column_.columns, round_to_int(box.y1), round_to_int(box.y2),
-                                      round_to_int(y), fill_colour);
+    // A box's top is most often the bottom of the one before.
+    const int y1 = bits(box.y1) == last_y2_.bits ? last_y2_.rounded : round_to_int(box.y1);
+    last_y2_ = {bits(box.y2), round_to_int(box.y2)};
+    raster_.draw_column_box_then_fill(column_.columns, y1, last_y2_.rounded, round_to_int(y),
+                                      fill_colour);
 }
 
 // The slow way of boundary_fill: with no box held, or one whose columns are

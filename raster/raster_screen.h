@@ -50,6 +50,11 @@ class RasterScreen final : public Screen {
     HeldBox held_box_;
     bool holding_box_ = false;
     Column column_;
+    // The last box's second y, and what it rounds to.
+    struct {
+        std::uint32_t bits = 0;
+        int rounded = 0;
+    } last_y2_;
     // The raster's version when it was last all black.
     std::uint64_t black_at_ = raster_.version();
 };
