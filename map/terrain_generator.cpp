@@ -42,15 +42,16 @@ void MapProgram::generate_map() {
 
 void MapProgram::generate_band(const BandBounds& band, BandEdges& edges) {
     ProgramState& s = state_;
+    const StepChecks steps(run_time_);
     edges.left_edge = draw_below(48);
-    run_time_.between_steps();
+    steps.between_steps();
     edges.right_edge = edges.left_edge + draw_below(10);
-    run_time_.between_steps();
+    steps.between_steps();
     s.row_start = band.band_start;
-    run_time_.between_steps();
+    steps.between_steps();
     do {
         s.edge_move = draw_below(4);
-        run_time_.between_steps();
+        steps.between_steps();
         switch (static_cast<int>(s.edge_move)) {
             case LEFT_OUT:
                 edges.left_edge -= 3;
@@ -65,28 +66,28 @@ void MapProgram::generate_band(const BandBounds& band, BandEdges& edges) {
                 edges.right_edge += 4;
                 break;
         }
-        run_time_.between_steps();
+        steps.between_steps();
 
         const double last = static_cast<double>(s.row_start) + (ROW_SPAN - 1);
         for (double counter = s.row_start; counter <= last; counter += 1) {
             s.cell_index = static_cast<float>(counter);
-            run_time_.between_steps();
+            steps.between_steps();
             const float offset = s.cell_index - s.row_start;
             if (offset > edges.left_edge && offset < edges.right_edge) {
                 s.terrain_roll = draw_below(30) + 1;
-                run_time_.between_steps();
+                steps.between_steps();
             }
             if (offset < edges.left_edge || offset > edges.right_edge) {
                 s.terrain_roll = 0;
-                run_time_.between_steps();
+                steps.between_steps();
             }
             // On an edge the roll of the cell before carries over.
             s.cell_map.set(s.cell_index, colour_of(s.terrain_roll), run_time_);
-            run_time_.between_steps();
+            steps.between_steps();
         }
 
         s.row_start += ROW_STRIDE;
-        run_time_.between_steps();
+        steps.between_steps();
     } while (s.row_start <= band.band_limit);
 }
 
