@@ -45,8 +45,9 @@ inline std::int32_t round_to_int(double v) {
 inline std::int32_t round_to_int(float v) {
     if (std::fabs(v) <= 1e9f) [[likely]] {  // false for NaN
         const auto whole = static_cast<std::int32_t>(v);
-        if (static_cast<float>(whole) == v) [[likely]]
+        if (static_cast<float>(whole) == v) [[likely]] {
             return whole;
+        }
     }
     return round_unlikely_float(v);
 }

@@ -8,6 +8,14 @@
 
 namespace mapgen {
 
+namespace {
+
+std::uint32_t bits(float v) {
+    return std::bit_cast<std::uint32_t>(v);
+}
+
+}  // namespace
+
 void RasterScreen::blank() {
     holding_box_ = false;  // it would be cleared at once
     raster_.fill_rect(FULL_SCREEN, COLOR_BLACK);
@@ -38,7 +46,6 @@ void RasterScreen::draw_box(float x1, float y1, float x2, float y2, int colour) 
 }
 
 void RasterScreen::boundary_fill(float x, float y, int fill_colour, int border_colour) {
-    auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
     const HeldBox& box = held_box_;
     if (!holding_box_ || bits(box.x1) != column_.x1 || bits(box.x2) != column_.x2 ||
         bits(x) != column_.x || box.colour != column_.columns.colour ||
@@ -61,7 +68,6 @@ void RasterScreen::fill_held_box_of_another_column(float x, float y, int fill_co
         return raster_.boundary_fill(round_to_int(x), round_to_int(y), fill_colour, border_colour);
     }
     const HeldBox& box = held_box_;
-    auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
     column_ = {bits(box.x1), bits(box.x2), bits(x),
                Raster::box_columns(round_to_int(box.x1), round_to_int(box.x2), round_to_int(x),
                                    box.colour, border_colour)};

@@ -49,7 +49,8 @@ class RasterScreen final : public Screen {
     DisplayPause* display_;
     HeldBox held_box_;
     bool holding_box_ = false;
-    Column column_;
+    // As worked out for a box at 0 (bits 0) with its seed there, in colour 0.
+    Column column_{0, 0, 0, Raster::box_columns(0, 0, 0, 0, 0)};
     // The last box's second y, and what it rounds to.
     struct {
         std::uint32_t bits = 0;
