@@ -171,7 +171,7 @@ struct GridCase {
     float (*x_of)(float x);  // the x a column's later boxes are given
 };
 
-float inside(int) {
+float just_inside(int) {
     return 1.0f;
 }
 float on_the_left_side(int) {
@@ -228,15 +228,17 @@ TEST_P(ScreenGrids, PaintAsTheRoundedCallsOneByOne) {
 INSTANTIATE_TEST_SUITE_P(
     Grids, ScreenGrids,
     testing::Values(
-        GridCase{"TheMaps", 0.0f, 0.0f, inside, false, always_white, same_x},
-        GridCase{"HalfPixels", 0.5f, 2.5f, inside, false, always_white, same_x},
-        GridCase{"CornersTheOtherWayRound", 0.0f, 0.0f, inside, true, always_white, same_x},
+        GridCase{"TheMaps", 0.0f, 0.0f, just_inside, false, always_white, same_x},
+        GridCase{"HalfPixels", 0.5f, 2.5f, just_inside, false, always_white, same_x},
+        GridCase{"CornersTheOtherWayRound", 0.0f, 0.0f, just_inside, true, always_white, same_x},
         GridCase{"SeedOnTheLeftSide", 0.0f, 0.0f, on_the_left_side, false, always_white, same_x},
         GridCase{"SeedMovesDownAColumn", 0.0f, 0.0f, now_and_then_on_the_side, false, always_white,
                  same_x},
-        GridCase{"BorderChangesDownAColumn", 0.0f, 0.0f, inside, false, white_then_yellow, same_x},
-        GridCase{"OtherFloatsForTheSameColumn", 0.0f, 0.0f, inside, false, always_white, x_nudged},
-        GridCase{"AboveTheRaster", 0.0f, -5.0f, inside, false, always_white, same_x}),
+        GridCase{"BorderChangesDownAColumn", 0.0f, 0.0f, just_inside, false, white_then_yellow,
+                 same_x},
+        GridCase{"OtherFloatsForTheSameColumn", 0.0f, 0.0f, just_inside, false, always_white,
+                 x_nudged},
+        GridCase{"AboveTheRaster", 0.0f, -5.0f, just_inside, false, always_white, same_x}),
     [](const testing::TestParamInfo<GridCase>& info) { return info.param.name; });
 
 // The words the display reads, against the picture it should see.
