@@ -39,10 +39,16 @@ void RasterScreen::clear_screen() {
 }
 
 void RasterScreen::draw_box(float x1, float y1, float x2, float y2, int colour) {
-    // One box is held at a time: the one before is drawn now.
-    if (holding_box_) draw_held_box();
+    if (holding_box_) [[unlikely]]
+        return hold_box_after_the_held_one(x1, y1, x2, y2, colour);
     held_box_ = {x1, y1, x2, y2, colour};
     holding_box_ = true;
+}
+
+// One box is held at a time: the one before is drawn now.
+void RasterScreen::hold_box_after_the_held_one(float x1, float y1, float x2, float y2, int colour) {
+    draw_held_box();
+    draw_box(x1, y1, x2, y2, colour);
 }
 
 void RasterScreen::boundary_fill(float x, float y, int fill_colour, int border_colour) {

@@ -43,6 +43,7 @@ class RasterScreen final : public Screen {
 
     void blank();
     void draw_held_box();
+    void hold_box_after_the_held_one(float x1, float y1, float x2, float y2, int colour);
     void fill_held_box_of_another_column(float x, float y, int fill_colour, int border_colour);
 
     Raster raster_;
