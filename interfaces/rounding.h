@@ -35,14 +35,21 @@ inline std::int32_t round_to_int(double v) {
     return v > 0 ? LIMIT : -LIMIT;  // NaN too
 }
 
+// The rest of round_to_int(float), kept out of the callers' way.
+[[gnu::noinline, gnu::cold]] inline std::int32_t round_unlikely_float(float v) {
+    return round_to_int(static_cast<double>(v));
+}
+
 // The same for the program's floats, nearly all of them whole: those are
 // told apart in float.
 inline std::int32_t round_to_int(float v) {
-    if (std::fabs(v) <= 1e9f) {  // false for NaN
+    if (std::fabs(v) <= 1e9f) [[likely]] {  // false for NaN
         const auto whole = static_cast<std::int32_t>(v);
-        if (static_cast<float>(whole) == v) return whole;
+        if (static_cast<float>(whole) == v) [[likely]] {
+            return whole;
+        }
     }
-    return round_to_int(static_cast<double>(v));
+    return round_unlikely_float(v);
 }
 
 }  // namespace mapgen

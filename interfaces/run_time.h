@@ -23,15 +23,35 @@ class RunTime {
     virtual void raise_error(int code) = 0;
 
     // Called after every step of the map program, so it must cost a load.
+    void between_steps(int line = __builtin_LINE());
+
+  private:
+    friend class StepChecks;
+    const std::atomic<bool>& event_pending_;
+};
+
+// The checks between steps for one routine of the map program, made as a
+// local: the flag's address stays at hand, and a check is one load and a
+// test.
+class StepChecks {
+  public:
+    explicit StepChecks(RunTime& run_time)
+        : run_time_(run_time), event_pending_(run_time.event_pending_) {}
+
     // Acquire: whoever sets the flag has set what it announces before.
-    void between_steps(int line = __builtin_LINE()) {
+    void between_steps(int line = __builtin_LINE()) const {
         if (event_pending_.load(std::memory_order_acquire)) [[unlikely]] {
-            check_quit(line);
+            run_time_.check_quit(line);
         }
     }
 
   private:
+    RunTime& run_time_;
     const std::atomic<bool>& event_pending_;
 };
+
+inline void RunTime::between_steps(int line) {
+    StepChecks(*this).between_steps(line);
+}
 
 }  // namespace mapgen

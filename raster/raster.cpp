@@ -49,6 +49,12 @@ void Raster::fill_rect(const Rect& area, int colour) {
         Word* line = row(inside.y0);
         for (int y = inside.y0; y <= inside.y1; ++y, line += WORDS_PER_ROW) span.paint(line, c);
     }
+    if (c == 0 && inside.x0 == 0 && inside.y0 == 0 && inside.x1 == FULL_SCREEN.x1 &&
+        inside.y1 == FULL_SCREEN.y1) {
+        blank_ = {};
+    } else {
+        painted(inside);
+    }
     announce();
 }
 
@@ -78,6 +84,7 @@ void Raster::draw_box(int x1, int y1, int x2, int y2, int colour) {
             merge(line[w1], mask1, c);
         }
     }
+    painted(inside);
     announce();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <vector>
@@ -76,6 +77,27 @@ class Raster {
     // draw_box(box...), then boundary_fill(x, y, fill, border).
     void draw_box_then_fill(const BoxSides& box, int x, int y, int fill, int border);
 
+    // A box's left and right sides, its fill's seed x and its colours,
+    // the same for a column of boxes, and what they tell draw_box_then_fill
+    // to paint box and fill in one pass.
+    struct BoxColumns {
+        int x1 = 0, x2 = 0, x = 0, colour = 0, border = 0;  // as given
+        int left = 0, right = 0;
+        // 2 or 3 for a box of that many words that the one pass can paint,
+        // else 0; then the first of them, and the first x inside the box
+        // and beyond it.
+        int words = 0, first_word = 0, inside_left = 0, beyond = 0;
+        std::uint8_t border_index = 0;
+        std::uint64_t kept = 0;  // the first word's pixels left of the box
+        // Each word in a row with a side across it; in an inside row, its
+        // sides, and where it takes the fill.
+        std::array<std::uint64_t, 3> side{}, inside_sides{}, inside_fill{};
+    };
+    static BoxColumns box_columns(int x1, int x2, int x, int colour, int border);
+    // draw_box_then_fill for the box of those columns from row y1 to row y2,
+    // the seed at row y (raster_box_fill.cpp).
+    void draw_column_box_then_fill(const BoxColumns& columns, int y1, int y2, int y, int fill);
+
   private:
     // A run of pixels still to be looked at by a fill: row y over x0..x1,
     // next to pixels painted in row y - dy.
@@ -93,13 +115,29 @@ class Raster {
         version_.store(version_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
     }
 
-    // draw_box_then_fill in one pass over a box WORDS words wide
-    // (raster_box_fill.cpp); false where it finds that it cannot be.
-    template <int WORDS>
-    bool fill_in_one_pass(const Rect& box, int colour, int x, int y, int fill, int border);
+    // Where the raster is black for certain, without looking at it: every
+    // pixel from column x on, and every pixel from column corner_x on in
+    // the rows from corner_y on. Each drawing operation shrinks it to stay
+    // clear of what it painted; a clear of the whole raster restores it.
+    struct Blank {
+        int x = 0, corner_x = 0, corner_y = 0;
+    };
+    // The one pass of draw_box_then_fill, when the raster knows the box's
+    // inside, and its last word beyond it, to be black: the sides then
+    // bound the fill, which covers the inside. False, painting nothing, when
+    // it does not know.
+    bool box_on_blank(const BoxColumns& columns, int y1, int y2, int y, int fill);
+    // draw_box_then_fill the slow way.
+    void draw_box_then_boundary_fill(const BoxColumns& columns, int y1, int y2, int y, int fill);
+    // What an operation painted within `area` leaves of the blank area.
+    void painted(const Rect& area) {
+        blank_.x = std::max(blank_.x, area.x1 + 1);
+        blank_.corner_y = std::max(blank_.corner_y, area.y1 + 1);
+    }
 
     std::vector<Word> words_;
     std::atomic<std::uint64_t> version_{0};
+    Blank blank_;
     std::vector<FillSegment> pending_;  // kept between fills to avoid reallocating
 };
 
@@ -114,17 +152,8 @@ inline std::uint64_t colour_word(int colour) {
 }
 
 inline void Raster::draw_box_then_fill(const BoxSides& box, int x, int y, int fill, int border) {
-    const Rect r = box.rect();
-    // Every box of the map is two or three words wide.
-    const int span = word_of(r.x1) - word_of(r.x0);
-    if (span == 1 ? fill_in_one_pass<2>(r, box.colour, x, y, fill, border)
-                  : span == 2 && fill_in_one_pass<3>(r, box.colour, x, y, fill, border)) {
-        return;
-    }
-    // Any rows the one pass painted are joined to the seed, as the fill
-    // would have painted them, and the fill passes over them.
-    draw_box(box.x1, box.y1, box.x2, box.y2, box.colour);
-    boundary_fill(x, y, fill, border);
+    draw_column_box_then_fill(box_columns(box.x1, box.x2, x, box.colour, border), box.y1, box.y2, y,
+                              fill);
 }
 
 }  // namespace mapgen

@@ -110,6 +110,7 @@ void Raster::boundary_fill(int x, int y, int fill, int border) {
             words[w].store(read_word(words[w]) & PALETTE_BITS, std::memory_order_relaxed);
         }
     }
+    painted(touched);
     announce();
 }
 

@@ -1,10 +1,20 @@
 #include "raster/raster_screen.h"
 
+#include <bit>
+
 #include "interfaces/palette.h"
 #include "interfaces/rounding.h"
 #include "raster/display_pause.h"
 
 namespace mapgen {
+
+namespace {
+
+std::uint32_t bits(float v) {
+    return std::bit_cast<std::uint32_t>(v);
+}
+
+}  // namespace
 
 void RasterScreen::blank() {
     holding_box_ = false;  // it would be cleared at once
@@ -29,29 +39,55 @@ void RasterScreen::clear_screen() {
 }
 
 void RasterScreen::draw_box(float x1, float y1, float x2, float y2, int colour) {
-    const BoxSides box{round_to_int(x1), round_to_int(y1), round_to_int(x2), round_to_int(y2),
-                       colour};
-    if (!holding_box_) {
-        held_box_ = box;
-        holding_box_ = true;
-        return;
-    }
-    // One box is held at a time: the one before is drawn now.
-    const BoxSides before = held_box_;
-    held_box_ = box;
-    raster_.draw_box(before.x1, before.y1, before.x2, before.y2, before.colour);
+    if (holding_box_) [[unlikely]]
+        return hold_box_after_the_held_one(x1, y1, x2, y2, colour);
+    held_box_ = {x1, y1, x2, y2, colour};
+    holding_box_ = true;
+}
+
+// One box is held at a time: the one before is drawn now.
+void RasterScreen::hold_box_after_the_held_one(float x1, float y1, float x2, float y2, int colour) {
+    draw_held_box();
+    draw_box(x1, y1, x2, y2, colour);
 }
 
 void RasterScreen::boundary_fill(float x, float y, int fill_colour, int border_colour) {
-    const int px = round_to_int(x), py = round_to_int(y);
-    if (!holding_box_) return raster_.boundary_fill(px, py, fill_colour, border_colour);
+    const HeldBox& box = held_box_;
+    if (!holding_box_ || bits(box.x1) != column_.x1 || bits(box.x2) != column_.x2 ||
+        bits(x) != column_.x || box.colour != column_.columns.colour ||
+        border_colour != column_.columns.border) [[unlikely]] {
+        return fill_held_box_of_another_column(x, y, fill_colour, border_colour);
+    }
     holding_box_ = false;
-    raster_.draw_box_then_fill(held_box_, px, py, fill_colour, border_colour);
+    // A box's top is most often the bottom of the one before.
+    const int y1 = bits(box.y1) == last_y2_.bits ? last_y2_.rounded : round_to_int(box.y1);
+    last_y2_ = {bits(box.y2), round_to_int(box.y2)};
+    raster_.draw_column_box_then_fill(column_.columns, y1, last_y2_.rounded, round_to_int(y),
+                                      fill_colour);
+}
+
+// The slow way of boundary_fill: with no box held, or one whose columns are
+// still to be worked out.
+void RasterScreen::fill_held_box_of_another_column(float x, float y, int fill_colour,
+                                                   int border_colour) {
+    if (!holding_box_) {
+        return raster_.boundary_fill(round_to_int(x), round_to_int(y), fill_colour, border_colour);
+    }
+    const HeldBox& box = held_box_;
+    column_ = {bits(box.x1), bits(box.x2), bits(x),
+               Raster::box_columns(round_to_int(box.x1), round_to_int(box.x2), round_to_int(x),
+                                   box.colour, border_colour)};
+    boundary_fill(x, y, fill_colour, border_colour);
+}
+
+BoxSides RasterScreen::HeldBox::rounded() const {
+    return {round_to_int(x1), round_to_int(y1), round_to_int(x2), round_to_int(y2), colour};
 }
 
 void RasterScreen::draw_held_box() {
     holding_box_ = false;
-    raster_.draw_box(held_box_.x1, held_box_.y1, held_box_.x2, held_box_.y2, held_box_.colour);
+    const BoxSides box = held_box_.rounded();
+    raster_.draw_box(box.x1, box.y1, box.x2, box.y2, box.colour);
 }
 
 }  // namespace mapgen

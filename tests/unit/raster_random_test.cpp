@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -137,6 +138,69 @@ TEST_P(RandomOperations, MatchAPlainPictureAfterEveryOperation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomOperations, testing::Values(1u, 20261222u, 7u, 99u));
+
+// Columns of boxes with their fills, as the map draws them, mostly right
+// after a clear of the raster and mostly on the map's grid, and between them
+// a few other drawings that leave pixels where the raster could take the
+// boxes' insides for black.
+class RandomMapColumns : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(RandomMapColumns, MatchAPlainPictureAfterEveryOperation) {
+    Rolls rolls(GetParam());
+    Raster raster;
+    Picture expected;
+    for (int step = 0; step < 60; ++step) {
+        const Picture before(raster);
+        const std::uint64_t version_before = raster.version();
+        const int kind = rolls.below(100);
+        std::string what;
+        if (kind < 15) {
+            raster.fill_rect(FULL_SCREEN, rolls.chance(80) ? 0 : rolls.between(1, 15));
+            expected = Picture{};
+            for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+                for (int x = 0; x < SCREEN_WIDTH; ++x) expected.set(x, y, raster.at(0, 0));
+            }
+            what = "clear";
+        } else if (kind < 30) {
+            // A dot or a line, in the border colour or another, maybe
+            // inside a box still to come or in one of its words beside it.
+            const int x = rolls.between(0, 639), y = rolls.between(0, 479);
+            const Rect area{x, y, x + rolls.below(3) * rolls.below(12), y + rolls.below(2)};
+            const int colour = rolls.chance(60) ? 15 : rolls.between(0, 15);
+            raster.fill_rect(area, colour);
+            reference_fill_rect(expected, area, colour);
+            what = "fill_rect(" + std::to_string(x) + ", " + std::to_string(y) + ", " +
+                   std::to_string(colour);
+        } else {
+            // A column, from some row of the grid down.
+            const bool on_grid = rolls.chance(80);
+            const int x = on_grid ? 10 * rolls.between(0, 63) : rolls.between(-15, 645);
+            const int size = on_grid || rolls.chance(50) ? 10 : rolls.between(1, 20);
+            const int border = rolls.chance(85) ? 15 : rolls.between(0, 15);
+            const int first = rolls.between(-1, 48), count = rolls.between(1, 49);
+            for (int r = first; r < first + count; ++r) {
+                const int y = on_grid ? 10 * r : 7 * r + 3;
+                const int fill = rolls.chance(95) ? std::array{1, 2, 6, 14}[rolls.below(4)]
+                                                  : rolls.between(0, 15);
+                const int seed_x = rolls.chance(90) ? x + 1 : x + rolls.between(-1, size + 1);
+                raster.draw_box_then_fill({x, y, x + size, y + size, border}, seed_x, y + 1, fill,
+                                          border);
+                reference_draw_box(expected, x, y, x + size, y + size, border);
+                reference_flood_fill(expected, seed_x, y + 1, fill, border);
+                SCOPED_TRACE("box at (" + std::to_string(x) + ", " + std::to_string(y) +
+                             "), seed x " + std::to_string(seed_x) + ", fill " +
+                             std::to_string(fill) + ", border " + std::to_string(border));
+                ASSERT_NO_FATAL_FAILURE(expect_same_picture(raster, expected));
+            }
+            what = "column at " + std::to_string(x);
+        }
+        SCOPED_TRACE("step " + std::to_string(step) + ": " + what + ")");
+        ASSERT_NO_FATAL_FAILURE(expect_same_picture(raster, expected));
+        ASSERT_NO_FATAL_FAILURE(expect_version_moved_on_change(before, version_before, raster));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomMapColumns, testing::Values(3u, 20261225u, 41u));
 
 }  // namespace
 

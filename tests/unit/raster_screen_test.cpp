@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "interfaces/rounding.h"
 #include "raster/display_pause.h"
 #include "tests/unit/float_names.h"
 #include "tests/unit/raster_pictures.h"
@@ -160,6 +164,91 @@ TEST(RasterScreen, HoldsABoxBackUntilTheNextCallOrFinishDrawing) {
         },
         Raster{});
 }
+
+// Grids of boxes with fills seeded inside, as the map draws them and with
+// what a screen that keeps the last column's sides and the last box's
+// bottom must not take for the same: other columns, seeds and colours down
+// a column, coordinates that round alike from other floats.
+struct GridCase {
+    const char* name;
+    float x0, y0;  // the top-left box
+    // The seed's offset from the box's left for box `n`; it lies one down.
+    float (*seed_dx)(int n);
+    bool reversed;  // corners given bottom-right first
+    // The box's colour and the fill's border for box `n` of a column.
+    int (*border)(int n);
+    float (*x_of)(float x);  // the x a column's later boxes are given
+};
+
+float just_inside(int) {
+    return 1.0f;
+}
+float on_the_left_side(int) {
+    return 0.0f;
+}
+float now_and_then_on_the_side(int n) {
+    return n % 3 == 2 ? 0.0f : 1.0f;
+}
+int always_white(int) {
+    return 15;
+}
+int white_then_yellow(int n) {
+    return n % 5 == 4 ? 14 : 15;
+}
+float same_x(float x) {
+    return x;
+}
+float x_nudged(float x) {
+    return x == 0.0f ? -0.0f : std::nextafter(x, 1e9f);
+}
+
+class ScreenGrids : public testing::TestWithParam<GridCase> {};
+
+TEST_P(ScreenGrids, PaintAsTheRoundedCallsOneByOne) {
+    const GridCase& c = GetParam();
+    RasterScreen screen;
+    screen.open_screen();
+    Raster expected;
+    std::uint32_t s = 5;
+    for (int column = 0; column < 5; ++column) {
+        for (int n = 0; n < 49; ++n) {
+            const float first_x = c.x0 + 10.0f * static_cast<float>(column);
+            const float x = n == 0 ? first_x : c.x_of(first_x);
+            const float y = c.y0 + 10.0f * static_cast<float>(n);
+            const int border = c.border(n);
+            s = s * 1664525u + 1013904223u;
+            const int fill = std::array{1, 2, 6, 14}[(s >> 8) % 4];
+            if (c.reversed) {
+                screen.draw_box(x + 10.0f, y + 10.0f, x, y, border);
+            } else {
+                screen.draw_box(x, y, x + 10.0f, y + 10.0f, border);
+            }
+            screen.boundary_fill(x + c.seed_dx(n), y + 1.0f, fill, border);
+            expected.draw_box(round_to_int(x), round_to_int(y), round_to_int(x + 10.0f),
+                              round_to_int(y + 10.0f), border);
+            expected.boundary_fill(round_to_int(x + c.seed_dx(n)), round_to_int(y + 1.0f), fill,
+                                   border);
+            SCOPED_TRACE("column " + std::to_string(column) + ", box " + std::to_string(n));
+            ASSERT_NO_FATAL_FAILURE(expect_same_picture(screen.raster(), Picture(expected)));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, ScreenGrids,
+    testing::Values(
+        GridCase{"TheMaps", 0.0f, 0.0f, just_inside, false, always_white, same_x},
+        GridCase{"HalfPixels", 0.5f, 2.5f, just_inside, false, always_white, same_x},
+        GridCase{"CornersTheOtherWayRound", 0.0f, 0.0f, just_inside, true, always_white, same_x},
+        GridCase{"SeedOnTheLeftSide", 0.0f, 0.0f, on_the_left_side, false, always_white, same_x},
+        GridCase{"SeedMovesDownAColumn", 0.0f, 0.0f, now_and_then_on_the_side, false, always_white,
+                 same_x},
+        GridCase{"BorderChangesDownAColumn", 0.0f, 0.0f, just_inside, false, white_then_yellow,
+                 same_x},
+        GridCase{"OtherFloatsForTheSameColumn", 0.0f, 0.0f, just_inside, false, always_white,
+                 x_nudged},
+        GridCase{"AboveTheRaster", 0.0f, -5.0f, just_inside, false, always_white, same_x}),
+    [](const testing::TestParamInfo<GridCase>& info) { return info.param.name; });
 
 // The words the display reads, against the picture it should see.
 void expect_display_reads(const Raster& raster, const Picture& expected) {

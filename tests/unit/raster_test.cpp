@@ -257,6 +257,16 @@ void fill_coloured_dot_beside(Raster& r) {
     set_pixel(r, 111, 104, 6);  // outside the box, in one of its words
 }
 
+// A box and its fill in one pass just above the next box's inside.
+void box_above(Raster& r) {
+    r.draw_box_then_fill({100, 100, 110, 110, 15}, 101, 101, 2, 15);
+}
+
+// Beside the top side, where the raster still knows the inside to be black.
+void dot_beside_the_top_side(Raster& r) {
+    set_pixel(r, 111, 100, 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Boxes, DrawBoxThenFillCases,
     testing::Values(
@@ -300,6 +310,24 @@ INSTANTIATE_TEST_SUITE_P(
                         101,
                         6,
                         15},
+        BoxThenFillCase{"DotBesideTheTopSide",
+                        dot_beside_the_top_side,
+                        {100, 100, 110, 110, 15},
+                        101,
+                        101,
+                        6,
+                        15},
+        BoxThenFillCase{
+            "BottomOfTheBoxAboveInside", box_above, {100, 109, 110, 119, 15}, 101, 111, 6, 15},
+        BoxThenFillCase{"BottomOfTheBoxAboveUnderTheSeed",
+                        box_above,
+                        {100, 109, 110, 119, 15},
+                        101,
+                        110,
+                        6,
+                        15},
+        BoxThenFillCase{"BlackBorderOnBlack", nothing, {100, 100, 110, 110, 0}, 101, 101, 6, 0},
+        BoxThenFillCase{"BlackFill", left_neighbour, {100, 100, 110, 110, 15}, 101, 101, 0, 15},
         BoxThenFillCase{"SeedOnTheBox", nothing, {100, 100, 110, 110, 15}, 100, 105, 6, 15},
         BoxThenFillCase{"SeedOutsideTheBox", nothing, {100, 100, 110, 110, 15}, 300, 300, 6, 15},
         BoxThenFillCase{
