@@ -35,11 +35,7 @@ std::vector<fs::path> picture_paths(const RenderOptions& options, std::uint32_t 
 
 void refuse_to_replace(const std::vector<fs::path>& paths) {
     for (const fs::path& path : paths) {
-        std::error_code error;
-        const bool there = fs::exists(path, error);
-        if (error) throw OutputError("cannot look for '" + path.string() + "': " + error.message());
-        if (there)
-            throw OutputError("'" + path.string() + "' is already there; --force replaces it");
+        if (name_taken(path)) throw OutputError(already_there(path));
     }
 }
 
@@ -52,6 +48,8 @@ void render_pictures(const RenderOptions& options, std::ostream& cells_out) {
         prepare_folder(options.out);
         paths = picture_paths(options, random_state);
         if (!options.force) refuse_to_replace(paths);
+        // The page too, before any picture is drawn.
+        if (!options.force && options.gallery) refuse_to_replace({gallery_path(options.out)});
     }
     // The pictures before the first only move the random source on, and
     // need not be drawn.
@@ -68,10 +66,13 @@ void render_pictures(const RenderOptions& options, std::ostream& cells_out) {
             print_cells(map.cell_map(), cells_out);
         } else {
             write_whole_file(paths[static_cast<std::size_t>(picture - options.first)],
-                             encode_indexed_png(map.raster()));
+                             encode_indexed_png(map.raster()),
+                             options.force ? Existing::REPLACE : Existing::KEEP);
         }
     }
-    if (options.gallery) write_gallery(options.out);
+    if (options.gallery) {
+        write_gallery(options.out, options.force ? Existing::REPLACE : Existing::KEEP);
+    }
 }
 
 }  // namespace mapgen
