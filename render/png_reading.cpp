@@ -89,12 +89,9 @@ void on_row(png_structp png, png_bytep row, png_uint_32 y, int pass) {
     RgbPicture& picture = reading.picture;
     if (y >= picture.height) return;
     png_progressive_combine_row(png, &picture.bytes[y * picture.width * 3], row);
-    // The rest of the file is not needed: its compressed data may go on for
+    // The rest of the file is not fed: its compressed data may go on for
     // gigabytes that inflate to nothing.
-    if (pass == reading.last_pass && y + 1 == picture.height) {
-        reading.rows_done = true;
-        png_process_data_pause(png, 0);
-    }
+    if (pass == reading.last_pass && y + 1 == picture.height) reading.rows_done = true;
 }
 
 void on_end(png_structp png, png_infop) {
@@ -114,6 +111,9 @@ bool feed(png_structp png, png_infop info, std::FILE* file, const std::uint8_t* 
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_user_limits(png, MAX_IMAGE_SIDE, MAX_IMAGE_SIDE);
     png_set_chunk_malloc_max(png, MAX_CHUNK_BYTES);
+    // Text, profiles and the like are skipped unread: none changes the
+    // pixels we take, and compressed ones cost time and memory.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_set_progressive_read_fn(png, &reading, on_info, on_row, on_end);
     png_process_data(png, info, const_cast<std::uint8_t*>(header), HEADER_BYTES);
     std::array<std::uint8_t, FEED_BYTES> buffer;
