@@ -36,6 +36,7 @@ struct Reading {
     RgbPicture picture;
     int last_pass = 0;
     bool rows_done = false;
+    bool at_end = false;  // IEND read
     bool out_of_memory = false;
     std::array<char, 128> reason{};
 };
@@ -94,8 +95,10 @@ void on_row(png_structp png, png_bytep row, png_uint_32 y, int pass) {
     if (pass == reading.last_pass && y + 1 == picture.height) reading.rows_done = true;
 }
 
+// Damaged compressed data may end the rows early with no more than a
+// warning from libpng.
 void on_end(png_structp png, png_infop) {
-    reading_of(png).rows_done = true;
+    reading_of(png).at_end = true;
 }
 
 struct ReadStructs {
@@ -117,15 +120,15 @@ bool feed(png_structp png, png_infop info, std::FILE* file, const std::uint8_t* 
     png_set_progressive_read_fn(png, &reading, on_info, on_row, on_end);
     png_process_data(png, info, const_cast<std::uint8_t*>(header), HEADER_BYTES);
     std::array<std::uint8_t, FEED_BYTES> buffer;
-    while (!reading.rows_done) {
+    while (!reading.rows_done && !reading.at_end) {
         const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
         if (got == 0) {
             if (std::ferror(file)) read_errno = errno;
-            ended_early = read_errno == 0;
-            return true;
+            break;
         }
         png_process_data(png, info, buffer.data(), got);
     }
+    ended_early = !reading.rows_done && read_errno == 0;
     return true;
 }
 

@@ -3,8 +3,11 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
+
+#include "interfaces/palette.h"
 
 namespace mapgen {
 
@@ -58,23 +61,33 @@ std::string deflated(const std::string& bytes, bool last) {
 // A zlib stream's header is two bytes: deflate, 32 KiB window, no dictionary.
 const std::string ZLIB_HEADER("\x78\xda", 2);
 
-std::string png_of(const RgbPicture& image, const std::string& compressed) {
-    std::string png = std::string("\x89PNG\r\n\x1a\n", 8) +
-                      chunk("IHDR", big_endian(static_cast<std::uint32_t>(image.width)) +
-                                        big_endian(static_cast<std::uint32_t>(image.height)) +
-                                        std::string("\x08\x02\0\0\0", 5));
+}  // namespace
+
+std::string png_header_only(std::uint32_t width, std::uint32_t height) {
+    return std::string("\x89PNG\r\n\x1a\n", 8) +
+           chunk("IHDR", big_endian(width) + big_endian(height) + std::string("\x08\x02\0\0\0", 5));
+}
+
+namespace {
+
+// `after` follows the IDAT chunks as it is.
+std::string png_of(const RgbPicture& image, const std::string& compressed,
+                   const std::string& after = "") {
+    std::string png = png_header_only(static_cast<std::uint32_t>(image.width),
+                                      static_cast<std::uint32_t>(image.height));
     for (std::size_t at = 0; at < compressed.size(); at += IDAT_BYTES) {
         png += chunk("IDAT", compressed.substr(at, IDAT_BYTES));
     }
-    return png + chunk("IEND", "");
+    return png + after + chunk("IEND", "");
 }
 
-}  // namespace
-
-std::string png_with_tail_of_zeros(const RgbPicture& image, std::uint64_t tail_zeros) {
+// The compressed rows, then the zeros, the stream not yet ended; its
+// Adler-32 so far.
+std::string rows_and_zeros(const RgbPicture& image, std::uint64_t tail_zeros,
+                           std::uint32_t& adler) {
     const std::string rows = filtered_rows(image);
     std::string compressed = ZLIB_HEADER + deflated(rows, false);
-    auto adler = static_cast<std::uint32_t>(
+    adler = static_cast<std::uint32_t>(
         adler32(1, reinterpret_cast<const Bytef*>(rows.data()), static_cast<uInt>(rows.size())));
     const std::string zeros(ZERO_BLOCK_BYTES, '\0');
     const std::string zero_blocks = deflated(zeros, false);
@@ -84,21 +97,58 @@ std::string png_with_tail_of_zeros(const RgbPicture& image, std::uint64_t tail_z
         compressed += zero_blocks;
         adler = static_cast<std::uint32_t>(adler32_combine(adler, zeros_adler, ZERO_BLOCK_BYTES));
     }
-    compressed += deflated("", true) + big_endian(adler);
-    return png_of(image, compressed);
+    return compressed;
+}
+
+}  // namespace
+
+std::string png_with_tail_of_zeros(const RgbPicture& image, std::uint64_t tail_zeros) {
+    std::uint32_t adler = 0;
+    const std::string compressed = rows_and_zeros(image, tail_zeros, adler);
+    return png_of(image, compressed + deflated("", true) + big_endian(adler));
 }
 
 std::string png_with_broken_tail(const RgbPicture& image) {
-    // 0xff opens a block of the reserved type 3: an error to any inflater.
-    return png_of(image,
-                  ZLIB_HEADER + deflated(filtered_rows(image), false) + std::string(64, '\xff'));
+    // Far enough from the rows, in the file, for a reader that stops at
+    // them never to read it: a chunk whose checksum is wrong.
+    std::uint32_t adler = 0;
+    const std::string compressed = rows_and_zeros(image, std::uint64_t{256} << 20, adler);
+    std::string damaged = chunk("IDAT", deflated("", true) + big_endian(adler));
+    damaged.back() = static_cast<char>(~damaged.back());
+    return png_of(image, compressed, damaged);
 }
 
-RgbPicture rows_of(const RgbPicture& image, std::size_t top, std::size_t height) {
-    RgbPicture cut{image.width, height, {}};
-    const auto start = image.bytes.begin() + static_cast<std::ptrdiff_t>(top * image.width * 3);
-    cut.bytes.assign(start, start + static_cast<std::ptrdiff_t>(height * image.width * 3));
-    return cut;
+RgbPicture edge_row_grid(const std::vector<std::uint8_t>& raster) {
+    constexpr std::size_t PITCH = 7, COLUMNS = 49, ROWS = 48;
+    const std::size_t width = COLUMNS * PITCH + 1, height = (ROWS - 1) * PITCH + 1;
+    RgbPicture image{width, height, std::vector<std::uint8_t>(width * height * 3, 255)};
+    const auto paint = [&](std::size_t x, std::size_t y, std::size_t column, std::size_t row) {
+        const Rgb& colour = PALETTE[raster[(row * 10 + 5) * 640 + column * 10 + 5]];
+        std::uint8_t* pixel = &image.bytes[(y * width + x) * 3];
+        pixel[0] = colour.r;
+        pixel[1] = colour.g;
+        pixel[2] = colour.b;
+    };
+    for (std::size_t row = 0; row < ROWS; ++row) {
+        // Rows inside: five pixels high about the middle. Edge rows: the
+        // middle alone, beside a row of the same colours with no white
+        // between boxes, which is no row of boxes itself.
+        const bool edge = row == 0 || row == ROWS - 1;
+        const long middle = static_cast<long>(row * PITCH);
+        for (long y = middle - 2; y <= middle + 2; ++y) {
+            if (y < 0 || y >= static_cast<long>(height)) continue;
+            const bool beside = edge && std::labs(y - middle) == 1;
+            if (edge && y != middle && !beside) continue;
+            for (std::size_t column = 0; column < COLUMNS; ++column) {
+                const std::size_t left = column * PITCH + 1;
+                const std::size_t right = left + (beside ? PITCH : 5);
+                for (std::size_t x = left; x < std::min(right, width); ++x) {
+                    paint(x, static_cast<std::size_t>(y), column, row);
+                }
+            }
+        }
+    }
+    return image;
 }
 
 }  // namespace mapgen
