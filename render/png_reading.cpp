@@ -141,9 +141,13 @@ RgbPicture read_png_as_rgb(const std::filesystem::path& file) {
         if (opened.problem.starts_with("is ")) throw PictureFileError(name + " " + opened.problem);
         throw PictureFileError("cannot open " + name + ": " + opened.problem);
     }
+    return read_png_as_rgb(opened.file.get(), name);
+}
+
+RgbPicture read_png_as_rgb(std::FILE* stream, const std::string& name) {
     std::array<std::uint8_t, HEADER_BYTES> header{};
-    const std::size_t got = std::fread(header.data(), 1, header.size(), opened.file.get());
-    if (got < header.size() && std::ferror(opened.file.get())) {
+    const std::size_t got = std::fread(header.data(), 1, header.size(), stream);
+    if (got < header.size() && std::ferror(stream)) {
         throw PictureFileError("cannot read " + name + ": " + std::strerror(errno));
     }
     if (got < SIGNATURE_BYTES || png_sig_cmp(header.data(), 0, SIGNATURE_BYTES) != 0) {
@@ -170,8 +174,7 @@ RgbPicture read_png_as_rgb(const std::filesystem::path& file) {
     if (structs.info == nullptr) throw PictureFileError("not enough memory to read " + name);
     bool ended_early = false;
     int read_errno = 0;
-    if (!feed(structs.png, structs.info, opened.file.get(), header.data(), reading, ended_early,
-              read_errno)) {
+    if (!feed(structs.png, structs.info, stream, header.data(), reading, ended_early, read_errno)) {
         if (reading.out_of_memory) throw PictureFileError("not enough memory to read " + name);
         throw PictureFileError("cannot read " + name + ": " + reading.reason.data());
     }
