@@ -78,6 +78,9 @@ const Refused REFUSED[] = {
     {"WithinTheLimitButEmpty",
      [](const fs::path& file) { write_bytes(file, png_header_only(16384, 2025)); },
      "'{f}' ends before the picture does"},
+    {"WithinTheLimitWithoutRows",
+     [](const fs::path& file) { write_bytes(file, png_without_rows(16384, 2025)); },
+     "'{f}' ends before the picture does"},
 };
 
 void PrintTo(const Refused& c, std::ostream* os) {
@@ -102,6 +105,20 @@ TEST_P(RefusedFile, AtOnceWithItsReason) {
 
 INSTANTIATE_TEST_SUITE_P(Files, RefusedFile, testing::ValuesIn(REFUSED),
                          [](const auto& info) { return info.param.name; });
+
+// No raw exception text, std::bad_alloc's included: the image fits the
+// limits but not the memory the process is given.
+TEST(OutOfMemory, SaysSo) {
+    TemporaryFolder folder;
+    const fs::path file = folder.path() / "shot.png";
+    write_bytes(file, png_without_rows(16384, 2025));
+    const ToolRun run = run_program({"prlimit", "--as=" + std::to_string(64 << 20),
+                                     MAPGEN_RENDER_PATH, "--find", file.string()});
+    // A sanitizer's shadow memory needs far more address space than that.
+    if (run.err.find("Sanitizer") != std::string::npos) GTEST_SKIP() << run.err;
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "mapgen-render: not enough memory to read '" + file.string() + "'\n");
+}
 
 struct Readable {
     std::string name;

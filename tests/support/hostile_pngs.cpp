@@ -68,6 +68,10 @@ std::string png_header_only(std::uint32_t width, std::uint32_t height) {
            chunk("IHDR", big_endian(width) + big_endian(height) + std::string("\x08\x02\0\0\0", 5));
 }
 
+std::string png_without_rows(std::uint32_t width, std::uint32_t height) {
+    return png_header_only(width, height) + chunk("IDAT", ZLIB_HEADER);
+}
+
 namespace {
 
 // `after` follows the IDAT chunks as it is.

@@ -16,6 +16,10 @@ namespace mapgen {
 // after them.
 std::string png_header_only(std::uint32_t width, std::uint32_t height);
 
+// The same, then the start of its compressed data, which end before a row:
+// a reader makes room for the image before it finds that out.
+std::string png_without_rows(std::uint32_t width, std::uint32_t height);
+
 // Its compressed data go on after the rows for `tail_zeros` more bytes of
 // zeros, a valid stream a reader that inflates it all spends time on.
 std::string png_with_tail_of_zeros(const RgbPicture& image, std::uint64_t tail_zeros);
