@@ -117,6 +117,9 @@ bool feed(png_structp png, png_infop info, std::FILE* file, const std::uint8_t* 
     // Text, profiles and the like are skipped unread: none changes the
     // pixels we take, and compressed ones cost time and memory.
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    // The checksum ends the stream, which is never read to its end: the
+    // time spent summing every byte would buy nothing.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_set_progressive_read_fn(png, &reading, on_info, on_row, on_end);
     png_process_data(png, info, const_cast<std::uint8_t*>(header), HEADER_BYTES);
     std::array<std::uint8_t, FEED_BYTES> buffer;
