@@ -141,7 +141,7 @@ RgbPicture read_png_as_rgb(const std::filesystem::path& file) {
     const std::string name = "'" + file.string() + "'";
     const OpenedFile opened = open_regular_file(file, Links::FOLLOW);
     if (!opened.file) {
-        if (opened.problem.starts_with("is ")) throw PictureFileError(name + " " + opened.problem);
+        if (opened.is_of_wrong_kind()) throw PictureFileError(name + " " + opened.problem);
         throw PictureFileError("cannot open " + name + ": " + opened.problem);
     }
     return read_png_as_rgb(opened.file.get(), name);
