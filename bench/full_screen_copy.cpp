@@ -1,9 +1,12 @@
 // For bench/find: a picture file as a full-screen screenshot shows it, the
 // picture stretched nearest-pixel to the screen's height in the middle of a
-// black screen. Usage: full_screen_copy PICTURE.png SHOT.png WIDTH HEIGHT
+// black screen; with "deep", stored as the costliest PNG to read, 16-bit
+// RGBA and interlaced. Usage: full_screen_copy PICTURE.png SHOT.png WIDTH
+// HEIGHT [deep]
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <string_view>
 
 #include "render/png_reading.h"
 #include "tests/support/png_writing.h"
@@ -11,8 +14,9 @@
 
 int main(int argc, char** argv) {
     using namespace mapgen;
-    if (argc != 5) {
-        std::cerr << "usage: full_screen_copy PICTURE.png SHOT.png WIDTH HEIGHT\n";
+    const bool deep = argc == 6 && std::string_view(argv[5]) == "deep";
+    if (argc != 5 && !deep) {
+        std::cerr << "usage: full_screen_copy PICTURE.png SHOT.png WIDTH HEIGHT [deep]\n";
         return 2;
     }
     try {
@@ -22,7 +26,7 @@ int main(int argc, char** argv) {
         const std::size_t scaled_width = picture.width * height / picture.height;
         const RgbPicture screen =
             full_screen(scaled_nearest(picture, scaled_width, height), width, height);
-        write_png(argv[2], screen, PngKind::RGB);
+        write_png(argv[2], screen, deep ? PngKind::RGBA16 : PngKind::RGB, deep);
     } catch (const std::exception& error) {
         std::cerr << "full_screen_copy: " << error.what() << '\n';
         return 1;

@@ -52,7 +52,9 @@ int main(int argc, char** argv) {
     }
     const int size = PICTURE_SIZE * times;
     try {
-        write_whole_file(argv[2], encode_indexed_png(size, size, scaled_icon(times)));
+        // A build step: each build replaces the icon of the one before.
+        write_whole_file(argv[2], encode_indexed_png(size, size, scaled_icon(times)),
+                         Existing::REPLACE);
     } catch (const std::exception& error) {
         std::cerr << "mapgen_icon_png: " << error.what() << '\n';
         return 1;

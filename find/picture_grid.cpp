@@ -259,10 +259,13 @@ int colour_near(const RgbPicture& image, double x, double y, int reach) {
     int sums[3] = {0, 0, 0};
     int count = 0;
     const long cx = std::lround(x), cy = std::lround(y);
-    for (long dy = -reach; dy <= reach; ++dy) {
-        for (long dx = -reach; dx <= reach; ++dx) {
+    const long width = static_cast<long>(image.width), height = static_cast<long>(image.height);
+    // A box at the image's edge may be thinner than the reach: only the
+    // pixels inside count.
+    for (long py = std::max(cy - reach, 0L); py <= std::min(cy + reach, height - 1); ++py) {
+        for (long px = std::max(cx - reach, 0L); px <= std::min(cx + reach, width - 1); ++px) {
             const std::uint8_t* rgb =
-                image.at(static_cast<std::size_t>(cx + dx), static_cast<std::size_t>(cy + dy));
+                image.at(static_cast<std::size_t>(px), static_cast<std::size_t>(py));
             for (int c = 0; c < 3; ++c) sums[c] += rgb[c];
             ++count;
         }

@@ -1,13 +1,18 @@
 #include "render/gallery.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "headless/run_start.h"
+#include "render/file_input.h"
 #include "render/file_output.h"
 #include "render/picture_names.h"
+#include "render/shell_quoting.h"
 
 namespace fs = std::filesystem;
 
@@ -15,8 +20,21 @@ namespace mapgen {
 
 namespace {
 
+constexpr std::array<unsigned char, 8> PNG_SIGNATURE = {0x89, 'P',  'N',  'G',
+                                                        '\r', '\n', 0x1a, '\n'};
+
 // Picture numbers and file names by run.
 using Runs = std::map<std::uint32_t, std::map<int, std::string>>;
+
+// A regular file, not a link, that starts as a PNG does: a name alone
+// could be a link to anything, a folder or some text.
+bool is_png_file(const fs::path& file) {
+    const OpenedFile opened = open_regular_file(file, Links::REFUSE);
+    std::array<unsigned char, PNG_SIGNATURE.size()> start{};
+    return opened.file &&
+           std::fread(start.data(), 1, start.size(), opened.file.get()) == start.size() &&
+           std::equal(start.begin(), start.end(), PNG_SIGNATURE.begin());
+}
 
 Runs pictures_in(const fs::path& folder) {
     Runs runs;
@@ -24,7 +42,8 @@ Runs pictures_in(const fs::path& folder) {
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        if (const auto picture = parse_picture_file_name(name)) {
+        const auto picture = parse_picture_file_name(name);
+        if (picture && is_png_file(entry->path())) {
             runs[picture->run_number][picture->picture] = name;
         }
     }
@@ -67,6 +86,7 @@ std::string shell_word(const std::string& text) {
                                "0123456789_./-+:,@%") == std::string::npos) {
         return text;
     }
+    if (!shows_as_text(text)) return ansi_c_quoted(text);
     std::string quoted = "'";
     for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
@@ -117,10 +137,15 @@ std::string page(const Runs& runs, const fs::path& folder) {
 
 }  // namespace
 
-void write_gallery(const fs::path& folder) {
+fs::path gallery_path(const fs::path& folder) {
+    return folder / "index.html";
+}
+
+void write_gallery(const fs::path& folder, Existing existing) {
     const std::string html = page(pictures_in(folder), folder);
-    write_whole_file(folder / "index.html",
-                     std::span(reinterpret_cast<const std::uint8_t*>(html.data()), html.size()));
+    write_whole_file(gallery_path(folder),
+                     std::span(reinterpret_cast<const std::uint8_t*>(html.data()), html.size()),
+                     existing);
 }
 
 }  // namespace mapgen

@@ -2,12 +2,18 @@
 
 #include <filesystem>
 
+#include "render/file_output.h"
+
 namespace mapgen {
 
 // Writes folder/index.html, whole or not at all: one page with every
 // picture file of the folder, grouped by run and in picture order, each
 // with its run, its number and the command that draws it again. Throws
-// OutputError when the folder cannot be read or the page written.
-void write_gallery(const std::filesystem::path& folder);
+// OutputError when the folder cannot be read or the page written, or
+// with KEEP when the page is there already.
+void write_gallery(const std::filesystem::path& folder, Existing existing);
+
+// folder/index.html.
+std::filesystem::path gallery_path(const std::filesystem::path& folder);
 
 }  // namespace mapgen

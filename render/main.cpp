@@ -1,8 +1,11 @@
 // mapgen-render: saves the pictures of a mapgen run, which follow from the
 // time of day the run started at, with no window and no display; and finds
 // the runs that show a picture.
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +33,16 @@ int refuse(std::string_view line, int status = EXIT_BAD_ARGUMENT) {
     return status;
 }
 
+// Standard output is written out; status 0, or 2 with the reason when it
+// cannot be, as on a full disk.
+int finish_output() {
+    std::cout.flush();
+    if (std::cout) return 0;
+    const int error = errno;
+    return refuse(std::string("cannot write to standard output") +
+                  (error != 0 ? std::string(": ") + std::strerror(error) : ""));
+}
+
 void run(const ParsedArgs& parsed) {
     if (const auto* find = std::get_if<FindOptions>(&parsed)) {
         find_picture(*find, std::cout);
@@ -37,7 +50,7 @@ void run(const ParsedArgs& parsed) {
         print_census(take_census(graph_of_all_runs()), std::cout);
     } else if (const auto* gallery = std::get_if<GalleryOnly>(&parsed)) {
         prepare_folder(gallery->out);
-        write_gallery(gallery->out);
+        write_gallery(gallery->out, gallery->force ? Existing::REPLACE : Existing::KEEP);
     } else {
         render_pictures(std::get<RenderOptions>(parsed), std::cout);
     }
@@ -52,11 +65,11 @@ int main(int argc, char** argv) {
     const ParsedArgs parsed = parse_render_args(args);
     if (std::holds_alternative<HelpRequested>(parsed)) {
         std::cout << render_usage();
-        return 0;
+        return finish_output();
     }
     if (std::holds_alternative<VersionRequested>(parsed)) {
         std::cout << "mapgen-render " MAPGEN_VERSION "\n";
-        return 0;
+        return finish_output();
     }
     if (const auto* error = std::get_if<ArgumentError>(&parsed)) return refuse(error->line);
     try {
@@ -69,6 +82,8 @@ int main(int argc, char** argv) {
     } catch (const NotFound& not_found) {
         std::cout.flush();
         return refuse(not_found.what(), EXIT_NOT_FOUND);
+    } catch (const std::bad_alloc&) {
+        return refuse("not enough memory");
     } catch (const PictureFileError& error) {
         return refuse(error.what());
     } catch (const OutputError& error) {
@@ -76,6 +91,5 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         return refuse(std::string("internal error: ") + error.what(), EXIT_INTERNAL_ERROR);
     }
-    std::cout.flush();
-    return std::cout ? 0 : refuse("cannot write to standard output");
+    return finish_output();
 }

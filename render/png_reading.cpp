@@ -3,9 +3,12 @@
 #include <png.h>
 
 #include <array>
-#include <cstdio>
-#include <memory>
+#include <cerrno>
+#include <cstring>
+#include <new>
 #include <string>
+
+#include "render/file_input.h"
 
 namespace mapgen {
 
@@ -14,12 +17,34 @@ namespace {
 // Far more than the chunks of a screenshot need, far less than memory.
 constexpr png_alloc_size_t MAX_CHUNK_BYTES = 16 * 1024 * 1024;
 constexpr std::size_t SIGNATURE_BYTES = 8;
+// The signature, then IHDR's length, type, width and height.
+constexpr std::size_t HEADER_BYTES = SIGNATURE_BYTES + 16;
+// Fed to libpng at a time: the most it inflates past the rows it needs.
+constexpr std::size_t FEED_BYTES = 16 * 1024;
+constexpr int ADAM7_PASSES = 7;
+constexpr std::array<std::size_t, ADAM7_PASSES> ADAM7_X_START = {0, 4, 0, 2, 0, 1, 0};
+constexpr std::array<std::size_t, ADAM7_PASSES> ADAM7_Y_START = {0, 0, 4, 0, 2, 0, 1};
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+std::uint32_t big_endian(const std::uint8_t* bytes) {
+    return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
+           static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
+}
+
+// What the callbacks share. libpng reports by longjmp, so the reasons are
+// plain arrays and the callbacks throw nothing.
+struct Reading {
+    RgbPicture picture;
+    int last_pass = 0;
+    bool rows_done = false;
+    bool at_end = false;  // IEND read
+    bool out_of_memory = false;
+    std::array<char, 128> reason{};
 };
 
-// libpng's own message becomes the reason given to the user.
+Reading& reading_of(png_structp png) {
+    return *static_cast<Reading*>(png_get_progressive_ptr(png));
+}
+
 [[noreturn]] void keep_error(png_structp png, png_const_charp message) {
     auto* reason = static_cast<std::array<char, 128>*>(png_get_error_ptr(png));
     std::snprintf(reason->data(), reason->size(), "%s", message);
@@ -27,32 +52,53 @@ struct FileCloser {
 }
 void quiet_warning(png_structp, png_const_charp) {}
 
-// libpng reports errors by longjmp, so nothing in these two may need a
-// destructor.
-bool read_header(png_structp png, png_infop info, std::FILE* file) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_init_io(png, file);
-    png_set_sig_bytes(png, SIGNATURE_BYTES);
-    png_set_user_limits(png, MAX_IMAGE_SIDE, MAX_IMAGE_SIDE);
-    png_set_chunk_malloc_max(png, MAX_CHUNK_BYTES);
-    png_read_info(png, info);
-    return true;
+// The last pass that holds any pixel of an image this large.
+int last_pass(png_structp png, png_infop info) {
+    if (png_get_interlace_type(png, info) == PNG_INTERLACE_NONE) return 0;
+    const std::size_t width = png_get_image_width(png, info);
+    const std::size_t height = png_get_image_height(png, info);
+    int last = 0;
+    for (int pass = 0; pass < ADAM7_PASSES; ++pass) {
+        if (width > ADAM7_X_START[pass] && height > ADAM7_Y_START[pass]) last = pass;
+    }
+    return last;
 }
 
-bool read_rows(png_structp png, png_infop info, png_bytep* rows) {
-    if (setjmp(png_jmpbuf(png))) return false;
+void on_info(png_structp png, png_infop info) {
+    Reading& reading = reading_of(png);
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_strip_alpha(png);
     png_set_gray_to_rgb(png);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != png_get_image_width(png, info) * 3) {
-        png_error(png, "unexpected row layout");
+    RgbPicture& picture = reading.picture;
+    picture.width = png_get_image_width(png, info);
+    picture.height = png_get_image_height(png, info);
+    if (png_get_rowbytes(png, info) != picture.width * 3) png_error(png, "unexpected row layout");
+    reading.last_pass = last_pass(png, info);
+    try {
+        picture.bytes.resize(picture.width * picture.height * 3);
+    } catch (const std::bad_alloc&) {
+        reading.out_of_memory = true;
+        png_error(png, "out of memory");
     }
-    png_read_image(png, rows);
-    png_read_end(png, nullptr);
-    return true;
+}
+
+void on_row(png_structp png, png_bytep row, png_uint_32 y, int pass) {
+    Reading& reading = reading_of(png);
+    RgbPicture& picture = reading.picture;
+    if (y >= picture.height) return;
+    png_progressive_combine_row(png, &picture.bytes[y * picture.width * 3], row);
+    // The rest of the file is not fed: its compressed data may go on for
+    // gigabytes that inflate to nothing.
+    if (pass == reading.last_pass && y + 1 == picture.height) reading.rows_done = true;
+}
+
+// Damaged compressed data may end the rows early with no more than a
+// warning from libpng.
+void on_end(png_structp png, png_infop) {
+    reading_of(png).at_end = true;
 }
 
 struct ReadStructs {
@@ -61,41 +107,85 @@ struct ReadStructs {
     ~ReadStructs() { png_destroy_read_struct(&png, &info, nullptr); }
 };
 
+// Feeds the file to libpng until the rows are done; nothing here needs a
+// destructor, for libpng's longjmp. Returns false on libpng's error.
+bool feed(png_structp png, png_infop info, std::FILE* file, const std::uint8_t* header,
+          Reading& reading, bool& ended_early, int& read_errno) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_user_limits(png, MAX_IMAGE_SIDE, MAX_IMAGE_SIDE);
+    png_set_chunk_malloc_max(png, MAX_CHUNK_BYTES);
+    // Text, profiles and the like are skipped unread: none changes the
+    // pixels we take, and compressed ones cost time and memory.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    // The checksum ends the stream, which is never read to its end: the
+    // time spent summing every byte would buy nothing.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_set_progressive_read_fn(png, &reading, on_info, on_row, on_end);
+    png_process_data(png, info, const_cast<std::uint8_t*>(header), HEADER_BYTES);
+    std::array<std::uint8_t, FEED_BYTES> buffer;
+    while (!reading.rows_done && !reading.at_end) {
+        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
+        if (got == 0) {
+            if (std::ferror(file)) read_errno = errno;
+            break;
+        }
+        png_process_data(png, info, buffer.data(), got);
+    }
+    ended_early = !reading.rows_done && read_errno == 0;
+    return true;
+}
+
 }  // namespace
 
 RgbPicture read_png_as_rgb(const std::filesystem::path& file) {
     const std::string name = "'" + file.string() + "'";
-    const std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(file.c_str(), "rb"));
-    if (!stream) throw PictureFileError("cannot open " + name);
-    std::array<png_byte, SIGNATURE_BYTES> signature{};
-    if (std::fread(signature.data(), 1, signature.size(), stream.get()) != signature.size() ||
-        png_sig_cmp(signature.data(), 0, signature.size()) != 0) {
+    const OpenedFile opened = open_regular_file(file, Links::FOLLOW);
+    if (!opened.file) {
+        if (opened.is_of_wrong_kind()) throw PictureFileError(name + " " + opened.problem);
+        throw PictureFileError("cannot open " + name + ": " + opened.problem);
+    }
+    return read_png_as_rgb(opened.file.get(), name);
+}
+
+RgbPicture read_png_as_rgb(std::FILE* stream, const std::string& name) {
+    std::array<std::uint8_t, HEADER_BYTES> header{};
+    const std::size_t got = std::fread(header.data(), 1, header.size(), stream);
+    if (got < header.size() && std::ferror(stream)) {
+        throw PictureFileError("cannot read " + name + ": " + std::strerror(errno));
+    }
+    if (got < SIGNATURE_BYTES || png_sig_cmp(header.data(), 0, SIGNATURE_BYTES) != 0) {
         throw PictureFileError(name + " is not a PNG file");
     }
-    std::array<char, 128> reason{};
-    ReadStructs structs;
-    structs.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reason, keep_error, quiet_warning);
-    if (structs.png != nullptr) structs.info = png_create_info_struct(structs.png);
-    if (structs.info == nullptr) throw PictureFileError("out of memory reading " + name);
-    if (!read_header(structs.png, structs.info, stream.get())) {
-        throw PictureFileError("cannot read " + name + ": " + reason.data());
+    if (got < header.size()) throw PictureFileError(name + " ends before the picture does");
+    // Judged here, before libpng, so that every size too large gets the
+    // same message.
+    const std::size_t width = big_endian(&header[16]);
+    const std::size_t height = big_endian(&header[20]);
+    if (std::memcmp(&header[12], "IHDR", 4) == 0 &&
+        (width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE || width * height > MAX_IMAGE_PIXELS)) {
+        throw PictureFileError(name + " is " + std::to_string(width) + "x" +
+                               std::to_string(height) + ", too large: at most " +
+                               std::to_string(MAX_IMAGE_SIDE) + " pixels a side and " +
+                               std::to_string(MAX_IMAGE_PIXELS) + " in all (an 8K screen)");
     }
 
-    RgbPicture picture;
-    picture.width = png_get_image_width(structs.png, structs.info);
-    picture.height = png_get_image_height(structs.png, structs.info);
-    if (picture.width * picture.height > MAX_IMAGE_PIXELS) {
-        throw PictureFileError(name + " is " + std::to_string(picture.width) + "x" +
-                               std::to_string(picture.height) + ", larger than an 8K screen");
+    Reading reading;
+    ReadStructs structs;
+    structs.png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading.reason, keep_error, quiet_warning);
+    if (structs.png != nullptr) structs.info = png_create_info_struct(structs.png);
+    if (structs.info == nullptr) throw PictureFileError("not enough memory to read " + name);
+    bool ended_early = false;
+    int read_errno = 0;
+    if (!feed(structs.png, structs.info, stream, header.data(), reading, ended_early, read_errno)) {
+        if (reading.out_of_memory) throw PictureFileError("not enough memory to read " + name);
+        throw PictureFileError("cannot read " + name + ": " + reading.reason.data());
     }
-    picture.bytes.resize(picture.width * picture.height * 3);
-    std::vector<png_bytep> rows(picture.height);
-    for (std::size_t y = 0; y < picture.height; ++y)
-        rows[y] = &picture.bytes[y * picture.width * 3];
-    if (!read_rows(structs.png, structs.info, rows.data())) {
-        throw PictureFileError("cannot read " + name + ": " + reason.data());
+    if (read_errno != 0) {
+        throw PictureFileError("cannot read " + name + ": " + std::strerror(read_errno));
     }
-    return picture;
+    if (ended_early) throw PictureFileError(name + " ends before the picture does");
+    return std::move(reading.picture);
 }
 
 }  // namespace mapgen

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "find/rgb_picture.h"
 
@@ -22,5 +24,9 @@ inline constexpr std::size_t MAX_IMAGE_PIXELS = 7680 * 4320;
 // Throws PictureFileError for a file that is missing, no PNG, damaged or
 // truncated, or larger than the limits above.
 RgbPicture read_png_as_rgb(const std::filesystem::path& file);
+
+// The same from a stream open for reading, `name` the file's name as the
+// messages give it, quoted.
+RgbPicture read_png_as_rgb(std::FILE* stream, const std::string& name);
 
 }  // namespace mapgen

@@ -15,12 +15,38 @@ namespace {
 
 constexpr std::array<std::string_view, 6> VALUED = {"--time",  "--state", "--count",
                                                     "--first", "--out",   "--find"};
+// What each of them takes, for the messages.
+constexpr std::array<std::string_view, 6> VALUE_KINDS = {"a time of day", "a number", "a number",
+                                                         "a number",      "a folder", "a file"};
 constexpr std::array<std::string_view, 5> FLAGS = {"--cells", "--force", "--all", "--census",
                                                    "--gallery"};
+constexpr std::array<std::string_view, 4> OTHERS = {"--help", "-h", "--version", "--"};
+constexpr std::string_view END_OF_OPTIONS = "--";
 constexpr int MAX_STATE = static_cast<int>(RUN_COUNT) - 1;
 
 bool is_one_of(std::string_view name, std::span<const std::string_view> names) {
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool is_option(std::string_view arg) {
+    const std::string_view name = arg.substr(0, arg.find('='));
+    return is_one_of(name, VALUED) || is_one_of(name, FLAGS) || is_one_of(arg, OTHERS);
+}
+
+std::string_view value_kind(std::string_view name) {
+    return VALUE_KINDS[static_cast<std::size_t>(std::find(VALUED.begin(), VALUED.end(), name) -
+                                                VALUED.begin())];
+}
+
+// Whether `wanted` is given as an option, not as another's value or after
+// "--".
+bool asks_for(std::span<const std::string_view> args, std::string_view wanted) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == END_OF_OPTIONS) return false;
+        if (args[i] == wanted) return true;
+        if (is_one_of(args[i], VALUED)) ++i;
+    }
+    return false;
 }
 
 // Thrown inside the parser only, so that each check reads as one line.
@@ -32,8 +58,16 @@ struct Refusal {
 class GivenOptions {
   public:
     explicit GivenOptions(std::span<const std::string_view> args) {
+        bool options_ended = false;
         for (std::size_t i = 0; i < args.size(); ++i) {
             const std::string_view arg = args[i];
+            if (!options_ended && arg == END_OF_OPTIONS) {
+                options_ended = true;
+                continue;
+            }
+            if (options_ended) {
+                throw Refusal{"unexpected argument '" + std::string(arg) + "' (see --help)"};
+            }
             const std::size_t equals = arg.find('=');
             const std::string_view name = arg.substr(0, equals);
             std::optional<std::string_view> value;
@@ -41,8 +75,12 @@ class GivenOptions {
             if (is_one_of(name, FLAGS)) {
                 if (value) throw Refusal{std::string(name) + " takes no value"};
             } else if (is_one_of(name, VALUED)) {
-                if (!value && i + 1 == args.size()) {
-                    throw Refusal{std::string(name) + " needs a value"};
+                if (!value && (i + 1 == args.size() || is_option(args[i + 1]))) {
+                    // "--out --force" is a slip, not a folder named --force.
+                    const std::string given =
+                        i + 1 == args.size() ? "" : ", not '" + std::string(args[i + 1]) + "'";
+                    throw Refusal{std::string(name) + " needs " + std::string(value_kind(name)) +
+                                  given};
                 }
                 if (!value) value = args[++i];
             } else if (arg.starts_with("--")) {
@@ -150,10 +188,10 @@ ParsedArgs parsed_options(const GivenOptions& given) {
         return CensusRequested{};
     }
     if (given.has("--gallery") && !given.has("--time") && !given.has("--state")) {
-        refuse_with(given, "--gallery without a run", {"--first", "--count", "--cells", "--force"});
+        refuse_with(given, "--gallery without a run", {"--first", "--count", "--cells"});
         const auto out = given.value("--out");
         if (!out || out->empty()) throw Refusal{"--gallery needs --out DIR"};
-        return GalleryOnly{std::filesystem::path(*out)};
+        return GalleryOnly{std::filesystem::path(*out), given.has("--force")};
     }
     return render_options(given);
 }
@@ -161,9 +199,8 @@ ParsedArgs parsed_options(const GivenOptions& given) {
 }  // namespace
 
 ParsedArgs parse_render_args(std::span<const std::string_view> args) {
-    const auto asks_for_help = [](std::string_view arg) { return arg == "--help" || arg == "-h"; };
-    if (std::any_of(args.begin(), args.end(), asks_for_help)) return HelpRequested{};
-    if (std::find(args.begin(), args.end(), "--version") != args.end()) return VersionRequested{};
+    if (asks_for(args, "--help") || asks_for(args, "-h")) return HelpRequested{};
+    if (asks_for(args, "--version")) return VersionRequested{};
     try {
         return parsed_options(GivenOptions(args));
     } catch (const Refusal& refusal) {
@@ -176,7 +213,7 @@ std::string_view render_usage() {
                      (--out DIR [--force] [--gallery] | --cells)
        mapgen-render --find FILE.png [--time T | --state S | --all]
        mapgen-render --census
-       mapgen-render --gallery --out DIR
+       mapgen-render --gallery --out DIR [--force]
 
 Draws again, with no window, the pictures of a mapgen run: the same seed
 from the same time of day, the same generator and the same drawing.
@@ -191,8 +228,8 @@ from the same time of day, the same generator and the same drawing.
   --out DIR   write each picture to DIR as map-sSSSSS-KKKKKK.png, an 8-bit
               indexed 640x480 PNG; S is the --state of the run, K the
               picture's number. DIR is created when missing
-  --force     replace pictures already in DIR; without it, if any picture
-              asked for is there, nothing at all is written
+  --force     replace pictures already in DIR, and its index.html; without
+              it, if any file asked for is there, nothing at all is written
   --cells     print each picture's cell_map instead, entries 1 to 2600 one a
               line, with no --out. With --count above 1, each picture's
               entries follow a line "# --state S --first K" that names its
@@ -208,6 +245,7 @@ from the same time of day, the same generator and the same drawing.
   --census    how many pictures the 65,536 runs show, and the loop they enter
   -h, --help  show this text
   --version   show the version
+  --          ends the options
 
 Exit status: 0 when done; 1 when --find finds no picture or no run that
 shows it, or when a run raises a run-time error (no picture is written from

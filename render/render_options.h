@@ -27,6 +27,7 @@ struct RenderOptions {
 // --gallery with no run to draw first.
 struct GalleryOnly {
     std::filesystem::path out;
+    bool force = false;  // replace an index.html already there
 };
 
 struct CensusRequested {};

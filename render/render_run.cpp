@@ -56,11 +56,7 @@ std::vector<fs::path> picture_paths(const RenderOptions& options, std::uint32_t 
 
 void refuse_to_replace(const std::vector<fs::path>& paths) {
     for (const fs::path& path : paths) {
-        std::error_code error;
-        const bool there = fs::exists(path, error);
-        if (error) throw OutputError("cannot look for '" + path.string() + "': " + error.message());
-        if (there)
-            throw OutputError("'" + path.string() + "' is already there; --force replaces it");
+        if (name_taken(path)) throw OutputError(already_there(path));
     }
 }
 
@@ -73,10 +69,13 @@ void render_pictures(const RenderOptions& options, std::ostream& cells_out) {
         prepare_folder(options.out);
         paths = picture_paths(options, random_state);
         if (!options.force) refuse_to_replace(paths);
+        // The page too, before any picture is drawn.
+        if (!options.force && options.gallery) refuse_to_replace({gallery_path(options.out)});
     }
     // Each picture follows from the state that starts its cycle alone, and
     // those states from counting the draws of the cycles before: the
     // pictures are drawn side by side, and put out in their order.
+    const Existing existing = options.force ? Existing::REPLACE : Existing::KEEP;
     const auto first = static_cast<std::uint32_t>(options.first);
     const auto count = static_cast<std::uint32_t>(options.count);
     const RunStates run(random_state, first + count - 1);
@@ -100,11 +99,11 @@ void render_pictures(const RenderOptions& options, std::ostream& cells_out) {
             if (count > 1) print_marker(random_state, static_cast<int>(first + i), cells_out);
             cells_out << drawn.cells;
         } else {
-            write_whole_file(paths[i], drawn.png);
+            write_whole_file(paths[i], drawn.png, existing);
         }
     };
     OrderedWork<DrawnPicture>::run(count, std::min(usable_cores(), count), draw, put);
-    if (options.gallery) write_gallery(options.out);
+    if (options.gallery) write_gallery(options.out, existing);
 }
 
 }  // namespace mapgen

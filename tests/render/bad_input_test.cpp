@@ -55,7 +55,6 @@ const BadInput BAD_INPUTS[] = {
     {"CensusWithOut", {"--census", "--out", "{dir}"}},
     {"GalleryWithoutOut", {"--gallery"}},
     {"GalleryWithCells", {"--state", "1", "--gallery", "--cells"}},
-    {"GalleryOnlyWithForce", {"--gallery", "--force", "--out", "{dir}"}},
 };
 
 void PrintTo(const BadInput& c, std::ostream* os) {

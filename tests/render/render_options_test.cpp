@@ -98,6 +98,7 @@ struct OtherTask {
     bool all;
     bool census;
     std::string gallery_only;  // --out of --gallery without a run
+    bool force = false;        // and whether it replaces index.html
 };
 
 const OtherTask OTHER_TASKS[] = {
@@ -107,6 +108,8 @@ const OtherTask OTHER_TASKS[] = {
     {{"--find", "shot.png", "--time", "14:03:27"}, "shot.png", -2, false, false, ""},
     {{"--census"}, "", -1, false, true, ""},
     {{"--gallery", "--out", "pics"}, "", -1, false, false, "pics"},
+    {{"--gallery", "--force", "--out", "pics"}, "", -1, false, false, "pics", true},
+    {{"--find", "shot.png", "--"}, "shot.png", -1, false, false, ""},
 };
 
 void PrintTo(const OtherTask& c, std::ostream* os) {
@@ -123,6 +126,7 @@ TEST_P(ParseOtherTask, GivesTheTaskAndItsOptions) {
     EXPECT_EQ(std::holds_alternative<CensusRequested>(parsed), c.census);
     const auto* gallery = std::get_if<GalleryOnly>(&parsed);
     EXPECT_EQ(gallery != nullptr ? gallery->out.string() : "", c.gallery_only);
+    EXPECT_EQ(gallery != nullptr && gallery->force, c.force);
     const auto* find = std::get_if<FindOptions>(&parsed);
     ASSERT_EQ(find != nullptr, !c.find.empty());
     if (find == nullptr) return;

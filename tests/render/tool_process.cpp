@@ -1,5 +1,7 @@
 #include "tests/render/tool_process.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,6 +81,40 @@ ToolRun run_render_tool(const std::vector<std::string>& args) {
     return run_command(render_command({}, args));
 }
 
+int start_render_tool(const std::vector<std::string>& args) {
+    std::vector<std::string> command = render_command({}, args);
+    std::vector<char*> argv;
+    for (std::string& word : command) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // Signals as a shell's child has them, whatever the test runner ignores.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    std::vector<char*> environment = environment_without_display();
+    pid_t child = 0;
+    const int spawned =
+        posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), environment.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned != 0) throw std::runtime_error("cannot start " + command[0]);
+    return child;
+}
+
+int wait_for_tool(int pid) {
+    int wait_status = 0;
+    waitpid(pid, &wait_status, 0);
+    return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+}
+
 ToolRun run_program(const std::vector<std::string>& command) {
     return run_command(command);
 }
@@ -86,7 +122,8 @@ ToolRun run_program(const std::vector<std::string>& command) {
 ToolRun run_render_tool_bound_by_permissions(const std::vector<std::string>& args) {
     // Root writes into any folder unless it gives up overriding permissions.
     if (geteuid() != 0) return run_render_tool(args);
-    return run_command(render_command({"setpriv", "--bounding-set=-dac_override"}, args));
+    return run_command(
+        render_command({"setpriv", "--bounding-set=-dac_override,-dac_read_search"}, args));
 }
 
 }  // namespace mapgen

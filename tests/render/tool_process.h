@@ -23,4 +23,9 @@ ToolRun run_program(const std::vector<std::string>& command);
 // user would be, also when the tests run as root.
 ToolRun run_render_tool_bound_by_permissions(const std::vector<std::string>& args);
 
+// The built mapgen-render started and left running, its output discarded;
+// wait_for_tool gives its exit status, or -1 when a signal ended it.
+int start_render_tool(const std::vector<std::string>& args);
+int wait_for_tool(int pid);
+
 }  // namespace mapgen

@@ -1,0 +1,41 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "render/file_input.h"
+
+namespace mapgen {
+
+OpenedFile open_regular_file(const std::filesystem::path& path, Links links) {
+    // O_NONBLOCK: opening a FIFO with no writer would wait for ever.
+    const int flags =
+        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::REFUSE ? O_NOFOLLOW : 0);
+    const int fd = open(path.c_str(), flags);
+    if (fd < 0) {
+        if (errno == ELOOP && links == Links::REFUSE) return {nullptr, "is a link"};
+        return {nullptr, std::strerror(errno)};
+    }
+    struct stat status {};
+    std::string problem;
+    if (fstat(fd, &status) != 0) {
+        problem = std::strerror(errno);
+    } else if (S_ISDIR(status.st_mode)) {
+        problem = "is a folder";
+    } else if (!S_ISREG(status.st_mode)) {
+        problem = "is not a regular file";
+    } else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        problem = std::strerror(errno);
+    }
+    std::FILE* file = problem.empty() ? fdopen(fd, "rb") : nullptr;
+    if (file == nullptr) {
+        if (problem.empty()) problem = std::strerror(errno);
+        close(fd);
+        return {nullptr, problem};
+    }
+    return {InputFile(file), ""};
+}
+
+}  // namespace mapgen

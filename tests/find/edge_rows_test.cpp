@@ -1,0 +1,29 @@
+// A picture's boxes read where its first and last rows of boxes are one
+// row of pixels at the image's very edges: only pixels inside are looked at
+// (AddressSanitizer's build tells), and the boxes are the picture's.
+#include <gtest/gtest.h>
+
+#include "find/picture_grid.h"
+#include "headless/run_start.h"
+#include "tests/support/hostile_pngs.h"
+#include "tests/support/test_pictures.h"
+
+namespace mapgen {
+namespace {
+
+class EdgeRows : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(EdgeRows, GiveThePicturesBoxes) {
+    const std::vector<std::uint8_t> raster =
+        drawn_picture(start_random_state(StartState{GetParam()}), 3);
+    const std::optional<VisibleBoxes> whole = find_visible_boxes(rgb_of_raster(raster));
+    const std::optional<VisibleBoxes> at_edges = find_visible_boxes(edge_row_grid(raster));
+    ASSERT_TRUE(whole.has_value());
+    ASSERT_TRUE(at_edges.has_value());
+    EXPECT_EQ(*at_edges, *whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, EdgeRows, testing::Values(0u, 5u, 4321u));
+
+}  // namespace
+}  // namespace mapgen

@@ -1,0 +1,77 @@
+// Runs ended midway by a signal, and runs writing into one folder at once:
+// every file in the folder is a whole picture under its own name, and
+// nothing else is there.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "render/picture_names.h"
+#include "render/png_reading.h"
+#include "tests/render/temporary_folder.h"
+#include "tests/render/tool_process.h"
+
+namespace mapgen {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each entry is a picture of run 9, whole; how many there are.
+int whole_pictures_in(const fs::path& folder) {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        const auto picture = parse_picture_file_name(name);
+        EXPECT_TRUE(picture && picture->run_number == 9) << name;
+        if (!picture) continue;
+        EXPECT_NO_THROW({
+            const RgbPicture image = read_png_as_rgb(entry.path());
+            EXPECT_EQ(image.width * image.height, 640u * 480u) << name;
+        }) << name;
+        ++count;
+    }
+    return count;
+}
+
+class Interrupted : public testing::TestWithParam<int> {};
+
+TEST_P(Interrupted, LeavesOnlyWholePictures) {
+    TemporaryFolder folder;
+    const int pid =
+        start_render_tool({"--state", "9", "--count", "1000", "--out", folder.path().string()});
+    // Some pictures in, most not yet.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (folder.names().size() < 3 && std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    kill(pid, GetParam());
+    EXPECT_EQ(wait_for_tool(pid), -1);
+    const int count = whole_pictures_in(folder.path());
+    EXPECT_GE(count, 3);
+    EXPECT_LT(count, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, Interrupted, testing::Values(SIGINT, SIGTERM, SIGKILL),
+                         [](const auto& info) {
+                             return std::string(info.param == SIGINT    ? "Interrupt"
+                                                : info.param == SIGTERM ? "Terminate"
+                                                                        : "Kill");
+                         });
+
+TEST(TwoRunsAtOnce, BothWriteEveryPictureWhole) {
+    TemporaryFolder folder;
+    const std::vector<std::string> args = {
+        "--state", "9", "--count", "60", "--force", "--out", folder.path().string()};
+    const int first = start_render_tool(args);
+    const int second = start_render_tool(args);
+    EXPECT_EQ(wait_for_tool(first), 0);
+    EXPECT_EQ(wait_for_tool(second), 0);
+    EXPECT_EQ(whole_pictures_in(folder.path()), 60);
+}
+
+}  // namespace
+}  // namespace mapgen

@@ -1,0 +1,156 @@
+// Names planted in the output folder before a run: a link, a dangling
+// link, a hard link, a temporary's name. Nothing is written through them,
+// a name already there is replaced only with --force, and then the name
+// itself, never what it points to.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "tests/render/temporary_folder.h"
+#include "tests/render/tool_process.h"
+
+namespace mapgen {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string PICTURE = "map-s00007-000001.png";
+const std::string OUTSIDE_TEXT = "another program's file\n";
+
+std::string text_of(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool starts_as_png(const fs::path& file) {
+    return text_of(file).starts_with("\x89PNG\r\n\x1a\n");
+}
+
+struct Planted {
+    std::string name;
+    // Plants `name` in `out`; `outside` is a file of another program.
+    std::function<void(const fs::path& out, const fs::path& outside)> plant;
+    std::string planted_name;
+    bool refused_without_force;  // the planted name is the picture's own
+};
+
+const Planted PLANTED[] = {
+    {"LinkToAFile",
+     [](const fs::path& out, const fs::path& outside) {
+         fs::create_symlink(outside, out / PICTURE);
+     },
+     PICTURE, true},
+    {"DanglingLink",
+     [](const fs::path& out, const fs::path& outside) {
+         fs::remove(outside);
+         fs::create_symlink(outside, out / PICTURE);
+     },
+     PICTURE, true},
+    {"HardLink",
+     [](const fs::path& out, const fs::path& outside) {
+         fs::create_hard_link(outside, out / PICTURE);
+     },
+     PICTURE, true},
+    {"LinkUnderTheOldTemporaryName",
+     [](const fs::path& out, const fs::path& outside) {
+         fs::create_symlink(outside, out / (PICTURE + ".partial"));
+     },
+     PICTURE + ".partial", false},
+    {"LinkUnderTheOldPageTemporaryName",
+     [](const fs::path& out, const fs::path& outside) {
+         fs::create_symlink(outside, out / "index.html.partial");
+     },
+     "index.html.partial", false},
+};
+
+void PrintTo(const Planted& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PlantedName : public testing::TestWithParam<std::tuple<Planted, bool>> {};
+
+TEST_P(PlantedName, IsNeitherWrittenThroughNorReplacedUnasked) {
+    const auto& [planted, force] = GetParam();
+    TemporaryFolder folder;
+    const fs::path out = folder.path() / "out";
+    const fs::path outside = folder.path() / "outside.txt";
+    fs::create_directory(out);
+    std::ofstream(outside) << OUTSIDE_TEXT;
+    planted.plant(out, outside);
+    const bool outside_there = fs::exists(outside);
+    const fs::file_type planted_type = fs::symlink_status(out / planted.planted_name).type();
+
+    std::vector<std::string> args = {"--state", "7", "--out", out.string(), "--gallery"};
+    if (force) args.push_back("--force");
+    const ToolRun run = run_render_tool(args);
+
+    if (planted.refused_without_force && !force) {
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "mapgen-render: '" + (out / PICTURE).string() +
+                               "' is already there; --force replaces it\n");
+        EXPECT_EQ(fs::symlink_status(out / PICTURE).type(), planted_type);
+        EXPECT_FALSE(fs::exists(out / "index.html"));
+    } else {
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_FALSE(fs::is_symlink(out / PICTURE));
+        EXPECT_TRUE(starts_as_png(out / PICTURE));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out / "index.html")));
+    }
+    // The other program's file is as it was, or still not there.
+    EXPECT_EQ(fs::exists(outside), outside_there);
+    if (outside_there) {
+        EXPECT_EQ(text_of(outside), OUTSIDE_TEXT);
+    }
+    // A planted name that is not the picture's is left as it is.
+    if (planted.planted_name != PICTURE) {
+        EXPECT_EQ(fs::symlink_status(out / planted.planted_name).type(), planted_type);
+    }
+    // Nothing else: no temporary left behind.
+    std::set<std::string> expected = {planted.planted_name};
+    if (run.status == 0) expected = {planted.planted_name, PICTURE, "index.html"};
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(out)) {
+        names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PlantedName,
+                         testing::Combine(testing::ValuesIn(PLANTED), testing::Bool()),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name +
+                                    (std::get<1>(info.param) ? "WithForce" : "WithoutForce");
+                         });
+
+// The page, like the pictures, is kept unless --force is given.
+TEST(GalleryPage, AlreadyThereIsKeptUnlessForced) {
+    TemporaryFolder folder;
+    const fs::path page = folder.path() / "index.html";
+    std::ofstream(page) << "my own page\n";
+    const std::string out = folder.path().string();
+    const std::string refusal =
+        "mapgen-render: '" + page.string() + "' is already there; --force replaces it\n";
+
+    const ToolRun alone = run_render_tool({"--gallery", "--out", out});
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_EQ(alone.err, refusal);
+    const ToolRun with_run = run_render_tool({"--state", "7", "--out", out, "--gallery"});
+    EXPECT_EQ(with_run.status, 2);
+    EXPECT_EQ(with_run.err, refusal);
+    EXPECT_EQ(text_of(page), "my own page\n");
+    EXPECT_EQ(folder.names(), std::set<std::string>{"index.html"});
+
+    const ToolRun forced = run_render_tool({"--gallery", "--force", "--out", out});
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_TRUE(text_of(page).starts_with("<!DOCTYPE html>"));
+}
+
+}  // namespace
+}  // namespace mapgen
