@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "headless/headless_map.h"
 #include "headless/run_start.h"
 #include "runtime/day_clock.h"
 
@@ -10,64 +11,72 @@ namespace mapgen {
 namespace {
 
 constexpr std::int64_t DAY = DayClock::MS_PER_DAY;
-// A tick of 1/18.2 s holds 54 or 55 whole milliseconds.
+// A tick of 1/18.2 s holds 54 or 55 whole milliseconds, but for the first
+// and last of the day.
 constexpr std::int64_t SHORT_TICK = 54;
 
-bool same_tick(std::int64_t a, std::int64_t b) {
-    return DayClock::seconds_at(a) == DayClock::seconds_at(b);
+// The milliseconds start to end, not including end, on which the clock
+// reads these seconds.
+struct Tick {
+    std::int64_t start, end;
+    double seconds;
+};
+
+Tick tick_at(std::int64_t ms) {
+    Tick tick{ms, ms + 1, DayClock::seconds_at(ms)};
+    while (tick.start > 0 && DayClock::seconds_at(tick.start - 1) == tick.seconds) --tick.start;
+    while (tick.end < DAY && DayClock::seconds_at(tick.end) == tick.seconds) ++tick.end;
+    return tick;
 }
 
-// The first millisecond of the tick: none is longer than 55.
-std::int64_t tick_start(std::int64_t ms) {
-    std::int64_t start = std::max<std::int64_t>(ms - SHORT_TICK - 1, 0);
-    while (!same_tick(start, ms)) ++start;
-    return start;
+Tick tick_after(const Tick& tick) {
+    Tick next{tick.end, std::min(tick.end + SHORT_TICK, DAY), DayClock::seconds_at(tick.end)};
+    while (next.end < DAY && DayClock::seconds_at(next.end) == next.seconds) ++next.end;
+    return next;
 }
 
-// The first millisecond of the next tick, from a tick's first.
-std::int64_t next_tick(std::int64_t start) {
-    std::int64_t end = std::min(start + SHORT_TICK, DAY);
-    while (!same_tick(start, end - 1)) --end;  // the day's first tick is short
-    while (end < DAY && same_tick(start, end)) ++end;
-    return end;
+Tick tick_before(const Tick& tick) {
+    const std::int64_t longest_start = tick.start - SHORT_TICK - 1;
+    if (longest_start <= 0) return tick_at(tick.start - 1);
+    const double seconds = DayClock::seconds_at(tick.start - 1);
+    const bool longest = DayClock::seconds_at(longest_start) == seconds;
+    return {longest ? longest_start : longest_start + 1, tick.start, seconds};
 }
 
 // The whole second in the tick, if any, else its first millisecond.
-std::int64_t name_of_tick(std::int64_t start, std::int64_t end) {
-    const std::int64_t second = (start + 999) / 1000 * 1000;
-    return second < end ? second : start;
+std::int64_t name_of(const Tick& tick) {
+    const std::int64_t second = (tick.start + 999) / 1000 * 1000;
+    return second < tick.end ? second : tick.start;
 }
 
-std::uint32_t run_of(std::int64_t ms) {
-    return run_number(start_random_state(StartTime{ms}));
+std::uint32_t run_of(const Tick& tick) {
+    return run_number(HeadlessMap::random_state_at(tick.seconds));
 }
 
 }  // namespace
 
-std::vector<std::int64_t> times_of_run(std::uint32_t run_number) {
-    std::vector<std::int64_t> times;
-    for (std::int64_t start = 0; start < DAY;) {
-        const std::int64_t end = next_tick(start);
-        if (run_of(start) == run_number) times.push_back(name_of_tick(start, end));
-        start = end;
+std::vector<RunStartTimes> start_times_of_runs() {
+    std::vector<RunStartTimes> runs(RUN_COUNT, {DAY, 0});
+    for (Tick tick = tick_at(0); tick.start < DAY; tick = tick_after(tick)) {
+        RunStartTimes& run = runs[run_of(tick)];
+        if (run.count++ == 0) run.first = name_of(tick);
     }
-    return times;
+    return runs;
 }
 
 void visit_times_from(std::int64_t ms_of_day,
                       const std::function<bool(std::uint32_t run_number, std::int64_t ms)>& visit) {
-    std::int64_t later = tick_start(ms_of_day);
-    std::int64_t earlier = later;  // the first millisecond of the last tick visited before
-    for (bool go_on = true; go_on && (later < DAY || earlier > 0);) {
-        if (later < DAY) {
-            const std::int64_t end = next_tick(later);
-            go_on = visit(run_of(later), name_of_tick(later, end));
-            later = end;
+    Tick later = tick_at(ms_of_day);
+    Tick earlier = later;  // the last tick visited before the time
+    bool go_on = visit(run_of(later), name_of(later));
+    while (go_on && (later.end < DAY || earlier.start > 0)) {
+        if (later.end < DAY) {
+            later = tick_after(later);
+            go_on = visit(run_of(later), name_of(later));
         }
-        if (go_on && earlier > 0) {
-            const std::int64_t start = tick_start(earlier - 1);
-            go_on = visit(run_of(start), name_of_tick(start, earlier));
-            earlier = start;
+        if (go_on && earlier.start > 0) {
+            earlier = tick_before(earlier);
+            go_on = visit(run_of(earlier), name_of(earlier));
         }
     }
 }

@@ -34,22 +34,26 @@ GridReading pictures_in(const std::filesystem::path& file) {
     return reading;
 }
 
-// The runs' graph of all runs, made once when it is first asked for; it
-// may already be under way.
-class AllRuns {
+// A value made once, when first asked for, or begun at once on a thread of
+// its own.
+template <typename T>
+class MadeOnce {
   public:
-    explicit AllRuns(bool start_now) {
-        if (start_now) pending_ = std::async(std::launch::async, graph_of_all_runs);
+    MadeOnce(T (*make)(), bool begin_now) : make_(make) {
+        if (begin_now) pending_ = std::async(std::launch::async, make);
     }
-    const RunGraph& graph() {
-        if (!graph_) graph_.emplace(pending_.valid() ? pending_.get() : graph_of_all_runs());
-        return *graph_;
+    const T& get() {
+        if (!value_) value_.emplace(pending_.valid() ? pending_.get() : make_());
+        return *value_;
     }
 
   private:
-    std::future<RunGraph> pending_;
-    std::optional<RunGraph> graph_;
+    T (*make_)();
+    std::future<T> pending_;
+    std::optional<T> value_;
 };
+using AllRuns = MadeOnce<RunGraph>;
+using StartTimes = MadeOnce<std::vector<RunStartTimes>>;
 
 // What standard output says of one picture, and, when no run shows it (or
 // not the run asked for), the line that says so.
@@ -67,12 +71,11 @@ std::string states_named(const std::vector<std::uint32_t>& states) {
     return text;
 }
 
-std::string run_start_times(std::uint32_t run) {
-    const std::vector<std::int64_t> times = times_of_run(run);
-    if (times.empty()) return "no time of day starts that run";
-    std::string text = "that run starts at " + time_of_day_text(times.front());
-    if (times.size() > 1) {
-        text += " and at " + std::to_string(times.size() - 1) + " other times of day";
+std::string run_start_times(StartTimes& times, std::uint32_t run) {
+    const RunStartTimes& run_times = times.get().at(run);
+    std::string text = "that run starts at " + time_of_day_text(run_times.first);
+    if (run_times.count > 1) {
+        text += " and at " + std::to_string(run_times.count - 1) + " other times of day";
     }
     return text;
 }
@@ -84,9 +87,9 @@ const RunShowing& earliest_of(const std::vector<RunShowing>& showing) {
                              });
 }
 
-void tell_earliest(const RunShowing& earliest, std::ostream& out) {
+void tell_earliest(const RunShowing& earliest, StartTimes& times, std::ostream& out) {
     out << run_place(earliest.run, earliest.first) << " draws it first of all runs; "
-        << run_start_times(earliest.run) << '\n';
+        << run_start_times(times, earliest.run) << '\n';
 }
 
 // Where each run shows the picture first, whichever of its states; NOT_SHOWN
@@ -101,8 +104,8 @@ std::vector<std::uint32_t> first_in_each_run(const RunGraph& runs,
 }
 
 void tell_state(const RunGraph& runs, std::uint32_t state, const std::vector<RunShowing>& showing,
-                bool all, std::ostream& out) {
-    tell_earliest(earliest_of(showing), out);
+                bool all, StartTimes& times, std::ostream& out) {
+    tell_earliest(earliest_of(showing), times, out);
     out << "shown by " << showing.size() << " of the " << runs.run_count() << " runs";
     if (const auto period = runs.loop_length_at(state)) {
         const bool shared = runs.loop_lengths().size() == 1;
@@ -121,7 +124,7 @@ void tell_state(const RunGraph& runs, std::uint32_t state, const std::vector<Run
 // Many states draw what the picture shows, as when it has little land: one
 // summary of the runs that show any of them.
 void tell_summary(const RunGraph& runs, const std::vector<std::uint32_t>& states,
-                  const std::vector<std::vector<RunShowing>>& showings, bool all,
+                  const std::vector<std::vector<RunShowing>>& showings, bool all, StartTimes& times,
                   std::ostream& out) {
     const std::vector<std::uint32_t> first = first_in_each_run(runs, showings);
     std::vector<RunShowing> showing;
@@ -130,7 +133,7 @@ void tell_summary(const RunGraph& runs, const std::vector<std::uint32_t>& states
     }
     const auto in_runs =
         std::count_if(showings.begin(), showings.end(), [](const auto& s) { return !s.empty(); });
-    tell_earliest(earliest_of(showing), out);
+    tell_earliest(earliest_of(showing), times, out);
     out << "shown by " << showing.size() << " of the " << runs.run_count() << " runs\n";
     out << states.size() << " random states draw what it shows, " << in_runs
         << " of them in some run: its boxes leave the rest open\n";
@@ -140,7 +143,7 @@ void tell_summary(const RunGraph& runs, const std::vector<std::uint32_t>& states
 }
 
 Answer answer_of_all_runs(const RunGraph& runs, const std::vector<std::uint32_t>& states,
-                          const std::string& picture, bool all) {
+                          const std::string& picture, bool all, StartTimes& times) {
     std::vector<std::vector<RunShowing>> showings;
     for (const std::uint32_t state : states) showings.push_back(runs.runs_showing(state));
     std::vector<std::size_t> shown;
@@ -150,14 +153,14 @@ Answer answer_of_all_runs(const RunGraph& runs, const std::vector<std::uint32_t>
     if (shown.empty()) return {"", "no run shows " + picture + " (" + states_named(states) + ")"};
     std::ostringstream out;
     if (states.size() > FEW_STATES) {
-        tell_summary(runs, states, showings, all, out);
+        tell_summary(runs, states, showings, all, times, out);
         return {out.str(), ""};
     }
     std::sort(shown.begin(), shown.end(), [&](std::size_t a, std::size_t b) {
         const RunShowing &ea = earliest_of(showings[a]), &eb = earliest_of(showings[b]);
         return std::pair{ea.first, ea.run} < std::pair{eb.first, eb.run};
     });
-    for (const std::size_t i : shown) tell_state(runs, states[i], showings[i], all, out);
+    for (const std::size_t i : shown) tell_state(runs, states[i], showings[i], all, times, out);
     for (std::size_t i = 0; i < states.size(); ++i) {
         if (showings[i].empty()) {
             out << "random state " << states[i] << " draws it too, but no run shows it\n";
@@ -221,7 +224,7 @@ std::string run_asked(const RunStart& start, std::uint32_t number) {
 }
 
 Answer answer_of_run(const RunStart& start, const std::vector<std::uint32_t>& states,
-                     const std::string& picture, AllRuns& all_runs) {
+                     const std::string& picture, AllRuns& all_runs, StartTimes& times) {
     const std::uint32_t first_state = start_random_state(start);
     const std::uint32_t number = run_number(first_state);
     const RunGraph run(std::vector<std::uint32_t>{first_state}, next_cycle_states);
@@ -233,11 +236,11 @@ Answer answer_of_run(const RunStart& start, const std::vector<std::uint32_t>& st
     std::sort(shown.begin(), shown.end());
     std::ostringstream out;
     for (const auto& [first, state] : shown) {
-        out << run_place(number, first) << " draws it: picture " << first << " of the run, ";
+        out << run_place(number, first) << " draws it: picture " << first << " of the run";
         if (const auto* time = std::get_if<StartTime>(&start)) {
-            out << "which starts at " << time_of_day_text(time->ms_of_day) << '\n';
+            out << ", which starts at " << time_of_day_text(time->ms_of_day) << '\n';
         } else {
-            out << run_start_times(number) << '\n';
+            out << "; " << run_start_times(times, number) << '\n';
         }
         if (const auto period = run.loop_length_at(state)) {
             out << "again every " << *period << " pictures: the picture lies on the run's loop\n";
@@ -248,7 +251,7 @@ Answer answer_of_run(const RunStart& start, const std::vector<std::uint32_t>& st
     }
     if (!shown.empty()) return {out.str(), ""};
 
-    const RunGraph& runs = all_runs.graph();
+    const RunGraph& runs = all_runs.get();
     std::vector<std::vector<RunShowing>> showings;
     for (const std::uint32_t state : states) showings.push_back(runs.runs_showing(state));
     std::size_t count = 0;
@@ -266,7 +269,10 @@ void find_picture(const FindOptions& options, std::ostream& out) {
     const GridReading reading = pictures_in(options.file);
     // The graph of all runs does not depend on the picture: it is made while
     // the picture is searched for.
-    AllRuns all_runs(!options.run);
+    AllRuns all_runs(graph_of_all_runs, !options.run);
+    // A run given by its number is told with its time of day.
+    StartTimes times(start_times_of_runs,
+                     options.run && std::holds_alternative<StartState>(*options.run));
     const std::size_t count = reading.pictures.size();
     const std::string file = "'" + options.file.string() + "'";
     std::size_t answered = 0;
@@ -280,11 +286,16 @@ void find_picture(const FindOptions& options, std::ostream& out) {
                 << a.top << " to " << a.bottom << ":\n";
         }
         const std::vector<std::uint32_t> states = states_drawing(found.boxes);
-        const Answer answer =
-            states.empty() ? Answer{"", "no random state draws " + picture +
-                                            ": it has been changed, or is not mapgen's"}
-            : options.run  ? answer_of_run(*options.run, states, picture, all_runs)
-                           : answer_of_all_runs(all_runs.graph(), states, picture, options.all);
+        Answer answer;
+        if (states.empty()) {
+            answer.not_found =
+                "no random state draws " + picture + ": it has been changed, or is not mapgen's";
+        } else if (options.run) {
+            answer = answer_of_run(*options.run, states, picture, all_runs, times);
+        } else {
+            times.get();  // while the graph is being made
+            answer = answer_of_all_runs(all_runs.get(), states, picture, options.all, times);
+        }
         out << answer.lines;
         if (answer.not_found.empty()) {
             ++answered;
