@@ -15,32 +15,29 @@ constexpr std::int64_t DAY = DayClock::MS_PER_DAY;
 // and last of the day.
 constexpr std::int64_t SHORT_TICK = 54;
 
-// The milliseconds start to end, not including end, on which the clock
-// reads these seconds.
+// The milliseconds start to end, not including end, of a tick of the day.
 struct Tick {
-    std::int64_t start, end;
-    double seconds;
+    std::int64_t number, start, end;
 };
 
 Tick tick_at(std::int64_t ms) {
-    Tick tick{ms, ms + 1, DayClock::seconds_at(ms)};
-    while (tick.start > 0 && DayClock::seconds_at(tick.start - 1) == tick.seconds) --tick.start;
-    while (tick.end < DAY && DayClock::seconds_at(tick.end) == tick.seconds) ++tick.end;
+    Tick tick{DayClock::tick_at(ms), ms, ms + 1};
+    while (tick.start > 0 && DayClock::tick_at(tick.start - 1) == tick.number) --tick.start;
+    while (tick.end < DAY && DayClock::tick_at(tick.end) == tick.number) ++tick.end;
     return tick;
 }
 
 Tick tick_after(const Tick& tick) {
-    Tick next{tick.end, std::min(tick.end + SHORT_TICK, DAY), DayClock::seconds_at(tick.end)};
-    while (next.end < DAY && DayClock::seconds_at(next.end) == next.seconds) ++next.end;
+    Tick next{tick.number + 1, tick.end, std::min(tick.end + SHORT_TICK, DAY)};
+    while (next.end < DAY && DayClock::tick_at(next.end) == next.number) ++next.end;
     return next;
 }
 
 Tick tick_before(const Tick& tick) {
     const std::int64_t longest_start = tick.start - SHORT_TICK - 1;
     if (longest_start <= 0) return tick_at(tick.start - 1);
-    const double seconds = DayClock::seconds_at(tick.start - 1);
-    const bool longest = DayClock::seconds_at(longest_start) == seconds;
-    return {longest ? longest_start : longest_start + 1, tick.start, seconds};
+    const bool longest = DayClock::tick_at(longest_start) == tick.number - 1;
+    return {tick.number - 1, longest ? longest_start : longest_start + 1, tick.start};
 }
 
 // The whole second in the tick, if any, else its first millisecond.
@@ -50,16 +47,16 @@ std::int64_t name_of(const Tick& tick) {
 }
 
 std::uint32_t run_of(const Tick& tick) {
-    return run_number(HeadlessMap::random_state_at(tick.seconds));
+    return run_number(HeadlessMap::random_state_at(DayClock::seconds_of_tick(tick.number)));
 }
 
 }  // namespace
 
 std::vector<RunStartTimes> start_times_of_runs() {
-    std::vector<RunStartTimes> runs(RUN_COUNT, {DAY, 0});
+    std::vector<RunStartTimes> runs(RUN_COUNT, {0, 0});
     for (Tick tick = tick_at(0); tick.start < DAY; tick = tick_after(tick)) {
         RunStartTimes& run = runs[run_of(tick)];
-        if (run.count++ == 0) run.first = name_of(tick);
+        if (run.count++ == 0) run.first = static_cast<std::int32_t>(name_of(tick));
     }
     return runs;
 }

@@ -14,7 +14,7 @@ namespace mapgen {
 // Of each run by number, the first of the day's times that start it, and
 // how many do.
 struct RunStartTimes {
-    std::int64_t first;
+    std::int32_t first;  // milliseconds of the day, kept small for speed
     std::uint32_t count;
 };
 std::vector<RunStartTimes> start_times_of_runs();

@@ -80,11 +80,13 @@ std::string run_start_times(StartTimes& times, std::uint32_t run) {
     return text;
 }
 
+// The earlier place, of the lower run at the same number.
+bool earlier(const RunShowing& a, const RunShowing& b) {
+    return std::pair{a.first, a.run} < std::pair{b.first, b.run};
+}
+
 const RunShowing& earliest_of(const std::vector<RunShowing>& showing) {
-    return *std::min_element(showing.begin(), showing.end(),
-                             [](const RunShowing& a, const RunShowing& b) {
-                                 return std::pair{a.first, a.run} < std::pair{b.first, b.run};
-                             });
+    return *std::min_element(showing.begin(), showing.end(), earlier);
 }
 
 void tell_earliest(const RunShowing& earliest, StartTimes& times, std::ostream& out) {
@@ -101,6 +103,15 @@ std::vector<std::uint32_t> first_in_each_run(const RunGraph& runs,
         for (const RunShowing& s : showing) first[s.run] = std::min(first[s.run], s.first);
     }
     return first;
+}
+
+// The runs that show it, in run order.
+std::vector<RunShowing> runs_that_show(const std::vector<std::uint32_t>& first) {
+    std::vector<RunShowing> showing;
+    for (std::uint32_t run = 0; run < first.size(); ++run) {
+        if (first[run] != NOT_SHOWN) showing.push_back({run, first[run]});
+    }
+    return showing;
 }
 
 void tell_state(const RunGraph& runs, std::uint32_t state, const std::vector<RunShowing>& showing,
@@ -126,11 +137,7 @@ void tell_state(const RunGraph& runs, std::uint32_t state, const std::vector<Run
 void tell_summary(const RunGraph& runs, const std::vector<std::uint32_t>& states,
                   const std::vector<std::vector<RunShowing>>& showings, bool all, StartTimes& times,
                   std::ostream& out) {
-    const std::vector<std::uint32_t> first = first_in_each_run(runs, showings);
-    std::vector<RunShowing> showing;
-    for (std::uint32_t run = 0; run < first.size(); ++run) {
-        if (first[run] != NOT_SHOWN) showing.push_back({run, first[run]});
-    }
+    const std::vector<RunShowing> showing = runs_that_show(first_in_each_run(runs, showings));
     const auto in_runs =
         std::count_if(showings.begin(), showings.end(), [](const auto& s) { return !s.empty(); });
     tell_earliest(earliest_of(showing), times, out);
@@ -157,8 +164,7 @@ Answer answer_of_all_runs(const RunGraph& runs, const std::vector<std::uint32_t>
         return {out.str(), ""};
     }
     std::sort(shown.begin(), shown.end(), [&](std::size_t a, std::size_t b) {
-        const RunShowing &ea = earliest_of(showings[a]), &eb = earliest_of(showings[b]);
-        return std::pair{ea.first, ea.run} < std::pair{eb.first, eb.run};
+        return earlier(earliest_of(showings[a]), earliest_of(showings[b]));
     });
     for (const std::size_t i : shown) tell_state(runs, states[i], showings[i], all, times, out);
     for (std::size_t i = 0; i < states.size(); ++i) {
@@ -200,18 +206,15 @@ std::string other_runs(const std::vector<std::uint32_t>& first, const RunStart& 
             return named < OTHER_RUNS_NAMED && named < count;
         });
     } else {
-        std::vector<RunShowing> showing;
-        for (std::uint32_t run = 0; run < first.size(); ++run) {
-            if (first[run] != NOT_SHOWN) showing.push_back({run, first[run]});
-        }
-        std::sort(showing.begin(), showing.end(), [](const RunShowing& a, const RunShowing& b) {
-            return std::pair{a.first, a.run} < std::pair{b.first, b.run};
-        });
+        std::vector<RunShowing> showing = runs_that_show(first);
+        std::sort(showing.begin(), showing.end(), earlier);
         for (; named < showing.size() && named < OTHER_RUNS_NAMED; ++named) {
             out << run_place(showing[named].run, showing[named].first) << " draws it\n";
         }
     }
-    if (named < count) out << "and " << count - named << " more runs show it (--all lists them)\n";
+    if (named < count)
+        out << "and " << count - named
+            << " more runs show it (--find with --all alone lists every one)\n";
     return out.str();
 }
 

@@ -39,7 +39,9 @@ const std::vector<Tick>& every_tick() {
 TEST(RunTimes, FirstAndCountOfEveryRunAreTheTicksThatSeedIt) {
     std::vector<RunStartTimes> expected(RUN_COUNT, {-1, 0});
     for (const Tick& tick : every_tick()) {
-        if (expected[tick.run].count++ == 0) expected[tick.run].first = tick.name;
+        if (expected[tick.run].count++ == 0) {
+            expected[tick.run].first = static_cast<std::int32_t>(tick.name);
+        }
     }
     const std::vector<RunStartTimes> runs = start_times_of_runs();
     ASSERT_EQ(runs.size(), expected.size());
