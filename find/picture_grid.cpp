@@ -3,176 +3,25 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <span>
 #include <utility>
 #include <vector>
 
-#include "interfaces/palette.h"
+#include "find/box_rows.h"
+#include "find/palette_match.h"
 
 namespace mapgen {
 
 namespace {
 
-// Half-way between white and the lightest map colour's darkest channel
-// (yellow's 85), low enough for a smoothly scaled line's middle.
-constexpr int WHITE_LEVEL = 128;
-// A box's middle, blurred or not, lies this near its palette colour.
-constexpr int MAX_COLOUR_DISTANCE_SQUARED = 48 * 48;
-constexpr int SMALLEST_BOX = 3;
 // Boxes of another colour at their middle, taken for hidden: what a mouse
 // pointer covers.
 constexpr int MOST_HIDDEN_BOXES = 24;
-
-bool is_white(const std::uint8_t* rgb) {
-    return std::min({rgb[0], rgb[1], rgb[2]}) >= WHITE_LEVEL;
-}
-
-int nearest_palette_index(const std::uint8_t* rgb, int* distance_squared = nullptr) {
-    int best = 0;
-    int best_distance = 1 << 30;
-    for (int i = 0; i < PALETTE_SIZE; ++i) {
-        const Rgb& c = PALETTE[static_cast<std::size_t>(i)];
-        const int dr = rgb[0] - c.r, dg = rgb[1] - c.g, db = rgb[2] - c.b;
-        const int distance = dr * dr + dg * dg + db * db;
-        if (distance < best_distance) {
-            best = i;
-            best_distance = distance;
-        }
-    }
-    if (distance_squared != nullptr) *distance_squared = best_distance;
-    return best;
-}
-
-bool map_colour(int index) {
-    return index == COLOR_BLUE || index == COLOR_GREEN || index == COLOR_BROWN ||
-           index == COLOR_YELLOW;
-}
-
-bool shows_map_colour(const std::uint8_t* rgb) {
-    int distance = 0;
-    const int index = nearest_palette_index(rgb, &distance);
-    return map_colour(index) && distance <= MAX_COLOUR_DISTANCE_SQUARED;
-}
-
-// A run of pixels in a row between two white ones: a box's inside, if it
-// is of a map colour.
-struct Gap {
-    int start, end;  // inclusive
-    double middle() const { return (start + end) / 2.0; }
-    int width() const { return end - start + 1; }
-};
-
-// The 49 boxes of one row of pixels through a row of boxes, left to right:
-// where each box's middle is, NaN for one hidden under something else.
-struct BoxRow {
-    int y;
-    std::vector<double> middles;
-    double pitch;
-};
-
-std::vector<Gap> gaps_between_white(const RgbPicture& image, std::size_t y) {
-    std::vector<Gap> gaps;
-    int start = -1;  // the first pixel after white, while in a gap
-    bool after_white = false;
-    for (std::size_t x = 0; x < image.width; ++x) {
-        const bool white = is_white(image.at(x, y));
-        const int here = static_cast<int>(x);
-        if (white && start >= 0) gaps.push_back({start, here - 1});
-        if (white) start = -1;
-        if (!white && after_white) start = here;
-        after_white = white;
-    }
-    return gaps;
-}
-
-bool close_to(double value, double expected) {
-    return std::fabs(value - expected) <= 2.0 + expected / 20.0;
-}
-
-// Boxes that may lie hidden in a row, as under the mouse pointer drawn into
-// a screenshot, one after another and in all.
-constexpr int MOST_HIDDEN_TOGETHER = 4;
-constexpr int MOST_HIDDEN_IN_A_ROW = 8;
-
-// Boxes one after another like those of the grid: alike in width, evenly
-// spaced, thin white between neighbours, each of a map colour in its
-// middle; a few may be hidden between two that are seen.
-class BoxChain {
-  public:
-    // Takes the gap if it goes on the chain; false if it cannot.
-    bool take(const Gap& gap) {
-        if (boxes_ == 0) return start(gap);
-        const double step = gap.middle() - last_.middle();
-        if (!close_to(gap.width(), first_.width()) || step <= 0) return false;
-        if (boxes_ == 1) {
-            if (gap.start - last_.end - 1 > std::max(2, gap.width() / 2)) return false;
-            pitch_ = step;
-            return add(gap, 1);
-        }
-        const long boxes_on = std::lround(step / pitch_);
-        if (boxes_on < 1 || boxes_on > MOST_HIDDEN_TOGETHER + 1 ||
-            !close_to(step, static_cast<double>(boxes_on) * pitch_) ||
-            hidden_ + boxes_on - 1 > MOST_HIDDEN_IN_A_ROW) {
-            return false;
-        }
-        if (boxes_on == 1 && gap.start - last_.end - 1 > std::max(2, gap.width() / 2)) return false;
-        return add(gap, boxes_on);
-    }
-    // Whether a gap that does not go on the chain may lie in a stretch that
-    // hides boxes, rather than end the chain.
-    bool within_reach(const Gap& gap) const {
-        return boxes_ >= 2 && gap.start - last_.end <= (MOST_HIDDEN_TOGETHER + 1) * pitch_;
-    }
-    bool start(const Gap& gap) {
-        *this = BoxChain();
-        first_ = last_ = gap;
-        boxes_ = 1;
-        middles_.push_back(gap.middle());
-        return true;
-    }
-    // The boxes, if there are nearly as many as a row of the grid holds:
-    // those at either end may be hidden too.
-    std::optional<BoxRow> row(int y) const {
-        if (middles_.size() + MOST_HIDDEN_TOGETHER < GRID_COLUMNS) return std::nullopt;
-        return BoxRow{y, middles_, pitch_};
-    }
-
-  private:
-    bool add(const Gap& gap, long boxes_on) {
-        for (long hidden = 1; hidden < boxes_on; ++hidden) middles_.push_back(NAN);
-        hidden_ += static_cast<int>(boxes_on - 1);
-        pitch_ = (gap.middle() - first_.middle()) / double(middles_.size());
-        middles_.push_back(gap.middle());
-        last_ = gap;
-        ++boxes_;
-        return true;
-    }
-
-    Gap first_{}, last_{};
-    int boxes_ = 0;  // seen
-    int hidden_ = 0;
-    double pitch_ = 0;
-    std::vector<double> middles_;
-};
-
-// The last 49 boxes in a row of pixels. The black strip right of the grid
-// ends them.
-std::optional<BoxRow> box_row(const RgbPicture& image, std::size_t y) {
-    std::optional<BoxRow> found;
-    BoxChain chain;
-    for (const Gap& gap : gaps_between_white(image, y)) {
-        const auto middle_x = static_cast<std::size_t>(std::lround(gap.middle()));
-        const bool box = gap.width() >= SMALLEST_BOX && shows_map_colour(image.at(middle_x, y));
-        if ((box && chain.take(gap)) || chain.within_reach(gap)) continue;
-        if (auto row = chain.row(static_cast<int>(y))) found = std::move(row);
-        if (box) {
-            chain.start(gap);
-        } else {
-            chain = BoxChain();
-        }
-    }
-    if (auto row = chain.row(static_cast<int>(y))) found = std::move(row);
-    return found;
-}
+// A row of pixels through a grid shows this many of its boxes at least,
+// those at either end may be hidden.
+constexpr std::size_t FEWEST_IN_A_ROW = GRID_COLUMNS - MOST_HIDDEN_TOGETHER;
+// Boxes one after another that tell where a grid cut off or covered lies.
+constexpr std::size_t FEWEST_OF_A_PART = 5;
 
 // Where a grid's last box is, and how far apart its boxes are.
 struct GridColumns {
@@ -180,27 +29,38 @@ struct GridColumns {
     double pitch;
 };
 
-// The grid most rows of 49 boxes show. Their last box is always seen: the
-// black strip of the picture lies right of it.
-std::optional<GridColumns> most_shown_grid(const std::vector<BoxRow>& rows) {
-    std::map<std::pair<long, long>, std::vector<const BoxRow*>> grids;
+// Two pixels either way are the same grid.
+using GridKey = std::pair<long, long>;
+GridKey key_of(const BoxRow& row) {
+    return {std::lround(row.middles.back() / 4), std::lround(row.pitch * 4)};
+}
+
+// The rows of pixels by the grid they show, and the grid most of them show.
+std::map<GridKey, std::vector<const BoxRow*>> rows_by_grid(const std::vector<BoxRow>& rows,
+                                                           std::size_t fewest) {
+    std::map<GridKey, std::vector<const BoxRow*>> grids;
     for (const BoxRow& row : rows) {
-        // Two pixels either way are the same grid.
-        if (row.middles.size() >= GRID_COLUMNS && !std::isnan(row.middles.back())) {
-            grids[{std::lround(row.middles.back() / 4), std::lround(row.pitch * 4)}].push_back(
-                &row);
+        // A grid's last box is always seen: the black strip of the picture
+        // lies right of it.
+        if (row.middles.size() >= fewest && !std::isnan(row.middles.back())) {
+            grids[key_of(row)].push_back(&row);
         }
     }
+    return grids;
+}
+
+std::optional<std::pair<GridKey, GridColumns>> most_shown_grid(const std::vector<BoxRow>& rows) {
+    const auto grids = rows_by_grid(rows, GRID_COLUMNS);
     if (grids.empty()) return std::nullopt;
-    const auto& most = std::max_element(grids.begin(), grids.end(), [](auto& a, auto& b) {
-                           return a.second.size() < b.second.size();
-                       })->second;
+    const auto most = std::max_element(grids.begin(), grids.end(), [](auto& a, auto& b) {
+        return a.second.size() < b.second.size();
+    });
     GridColumns grid{0, 0};
-    for (const BoxRow* row : most) {
-        grid.last_middle += row->middles.back() / double(most.size());
-        grid.pitch += row->pitch / double(most.size());
+    for (const BoxRow* row : most->second) {
+        grid.last_middle += row->middles.back() / double(most->second.size());
+        grid.pitch += row->pitch / double(most->second.size());
     }
-    return grid;
+    return std::pair{most->first, grid};
 }
 
 // The row's 49 boxes where they stand in the grid, those hidden at either
@@ -224,25 +84,38 @@ std::optional<BoxRow> in_grid(BoxRow row, const GridColumns& grid) {
     return row;
 }
 
-// The rows of boxes that belong to the grid most of them show.
-std::vector<BoxRow> rows_of_one_grid(const std::vector<BoxRow>& rows) {
-    const std::optional<GridColumns> grid = most_shown_grid(rows);
-    std::vector<BoxRow> kept;
-    if (!grid) return kept;
-    for (const BoxRow& row : rows) {
-        if (auto placed = in_grid(row, *grid)) kept.push_back(std::move(*placed));
+// The rows of pixels of each grid, the grid most of them show first, each
+// in order from the top.
+std::vector<std::vector<BoxRow>> rows_of_each_grid(std::vector<BoxRow> rows) {
+    std::vector<std::vector<BoxRow>> grids;
+    while (const auto grid = most_shown_grid(rows)) {
+        std::vector<BoxRow> kept, rest;
+        for (BoxRow& row : rows) {
+            if (auto placed = in_grid(row, grid->second)) {
+                kept.push_back(std::move(*placed));
+            } else if (row.middles.size() < GRID_COLUMNS || key_of(row) != grid->first) {
+                rest.push_back(std::move(row));
+            }
+        }
+        if (!kept.empty()) grids.push_back(std::move(kept));
+        rows = std::move(rest);
     }
-    return kept;
+    return grids;
 }
 
-// Each row of boxes as the pixel rows through it, in order.
-std::vector<std::vector<const BoxRow*>> rows_of_boxes(const std::vector<BoxRow>& rows) {
-    std::vector<std::vector<const BoxRow*>> groups;
+// Each row of boxes as the rows of pixels through it, in order.
+using BoxRowGroup = std::vector<const BoxRow*>;
+std::vector<BoxRowGroup> rows_of_boxes(const std::vector<BoxRow>& rows) {
+    std::vector<BoxRowGroup> groups;
     for (const BoxRow& row : rows) {
         if (groups.empty() || groups.back().back()->y + 1 != row.y) groups.emplace_back();
         groups.back().push_back(&row);
     }
     return groups;
+}
+
+double middle_of(const BoxRowGroup& group) {
+    return (group.front()->y + group.back()->y) / 2.0;
 }
 
 bool evenly_spaced(const std::vector<double>& middles) {
@@ -276,27 +149,22 @@ int colour_near(const RgbPicture& image, double x, double y, int reach) {
     return nearest_palette_index(mean);
 }
 
-}  // namespace
-
-std::optional<VisibleBoxes> find_visible_boxes(const RgbPicture& image) {
-    std::vector<BoxRow> rows;
-    for (std::size_t y = 0; y < image.height; ++y) {
-        if (auto row = box_row(image, y)) rows.push_back(std::move(*row));
-    }
-    rows = rows_of_one_grid(rows);
-    const auto groups = rows_of_boxes(rows);
-    if (groups.size() != VISIBLE_ROWS) return std::nullopt;
-
+// The picture whose rows of boxes these are, 48 of them evenly spaced:
+// its boxes and where it lies, and how many of them are hidden; nothing if
+// they are no grid.
+std::optional<std::pair<FoundPicture, int>> picture_of(const RgbPicture& image,
+                                                       std::span<const BoxRowGroup> groups) {
     std::vector<double> row_middles;
-    for (const auto& group : groups)
-        row_middles.push_back((group.front()->y + group.back()->y) / 2.0);
+    for (const BoxRowGroup& group : groups) row_middles.push_back(middle_of(group));
     std::vector<double> column_middles(GRID_COLUMNS, 0.0);
     std::vector<int> seen(GRID_COLUMNS, 0);
-    for (const BoxRow& row : rows) {
-        for (std::size_t c = 0; c < GRID_COLUMNS; ++c) {
-            if (std::isnan(row.middles[c])) continue;
-            column_middles[c] += row.middles[c];
-            ++seen[c];
+    for (const BoxRowGroup& group : groups) {
+        for (const BoxRow* row : group) {
+            for (std::size_t c = 0; c < GRID_COLUMNS; ++c) {
+                if (std::isnan(row->middles[c])) continue;
+                column_middles[c] += row->middles[c];
+                ++seen[c];
+            }
         }
     }
     for (std::size_t c = 0; c < GRID_COLUMNS; ++c) {
@@ -308,17 +176,122 @@ std::optional<VisibleBoxes> find_visible_boxes(const RgbPicture& image) {
     const double pitch =
         std::min(row_middles[1] - row_middles[0], column_middles[1] - column_middles[0]);
     const int reach = static_cast<int>(pitch * 0.15);
-    VisibleBoxes boxes{};
+    const double half_across = (column_middles[1] - column_middles[0]) / 2;
+    const double half_down = (row_middles[1] - row_middles[0]) / 2;
+    FoundPicture found{{},
+                       {static_cast<int>(std::lround(column_middles.front() - half_across)),
+                        static_cast<int>(std::lround(row_middles.front() - half_down)),
+                        static_cast<int>(std::lround(column_middles.back() + half_across)),
+                        static_cast<int>(std::lround(row_middles.back() + half_down))}};
     int hidden = 0;
     for (int c = 0; c < GRID_COLUMNS; ++c) {
         for (int r = 0; r < VISIBLE_ROWS; ++r) {
             const int index = colour_near(image, column_middles[c], row_middles[r], reach);
-            if (!map_colour(index) && ++hidden > MOST_HIDDEN_BOXES) return std::nullopt;
-            boxes[static_cast<std::size_t>(c * VISIBLE_ROWS + r)] =
+            hidden += map_colour(index) ? 0 : 1;
+            found.boxes[static_cast<std::size_t>(c * VISIBLE_ROWS + r)] =
                 map_colour(index) ? static_cast<std::uint8_t>(index) : HIDDEN_BOX;
         }
     }
-    return boxes;
+    return std::pair{found, hidden};
+}
+
+std::vector<BoxRow> rows_of_image(const RgbPicture& image, std::size_t fewest, int smallest_box) {
+    std::vector<BoxRow> rows;
+    for (std::size_t y = 0; y < image.height; ++y) {
+        for (BoxRow& row : box_rows(image, y, fewest, smallest_box)) rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+GridPart part_at(const RgbPicture& image, int columns, int rows, double pitch, PixelArea area,
+                 int hidden) {
+    const double edge = pitch * 1.5;
+    GridPart part{columns, rows, pitch, area, hidden, false, false, false, false, false};
+    part.gaps = rows < std::lround((area.bottom - area.top + 1) / pitch);
+    part.at_left = area.left < edge;
+    part.at_top = area.top < edge;
+    part.at_right = area.right > static_cast<double>(image.width) - 1 - edge;
+    part.at_bottom = area.bottom > static_cast<double>(image.height) - 1 - edge;
+    return part;
+}
+
+// The biggest stretch of a grid among runs of a few boxes or more.
+std::optional<GridPart> biggest_part(const RgbPicture& image) {
+    const std::vector<BoxRow> rows = rows_of_image(image, FEWEST_OF_A_PART, SMALLEST_BOX);
+    std::optional<GridPart> biggest;
+    for (const auto& [key, grid_rows] : rows_by_grid(rows, FEWEST_OF_A_PART)) {
+        std::size_t columns = 0;
+        int groups = 0;
+        double pitch = 0, left = 1e9, right = -1;
+        for (std::size_t i = 0; i < grid_rows.size(); ++i) {
+            const BoxRow& row = *grid_rows[i];
+            if (i == 0 || grid_rows[i - 1]->y + 1 != row.y) ++groups;
+            columns = std::max(columns, row.middles.size());
+            pitch += row.pitch / double(grid_rows.size());
+            left = std::min(left, row.middles.front());
+            right = std::max(right, row.middles.back());
+        }
+        const PixelArea area{static_cast<int>(std::lround(left - pitch / 2)), grid_rows.front()->y,
+                             static_cast<int>(std::lround(right + pitch / 2)), grid_rows.back()->y};
+        const int across = static_cast<int>(std::min<std::size_t>(columns, GRID_COLUMNS));
+        const int down = std::min(groups, VISIBLE_ROWS);
+        if (!biggest || across * down > biggest->columns * biggest->rows) {
+            biggest = part_at(image, across, down, pitch, area, 0);
+        }
+    }
+    return biggest;
+}
+
+// How far apart boxes too small to read are, if there are any.
+std::optional<double> pitch_of_small_boxes(const RgbPicture& image) {
+    std::vector<double> pitches;
+    for (const BoxRow& row : rows_of_image(image, FEWEST_IN_A_ROW, 1)) pitches.push_back(row.pitch);
+    if (pitches.empty()) return std::nullopt;
+    std::nth_element(pitches.begin(), pitches.begin() + pitches.size() / 2, pitches.end());
+    return pitches[pitches.size() / 2];
+}
+
+}  // namespace
+
+GridReading read_pictures(const RgbPicture& image) {
+    GridReading reading;
+    for (const std::vector<BoxRow>& grid :
+         rows_of_each_grid(rows_of_image(image, FEWEST_IN_A_ROW, SMALLEST_BOX))) {
+        const std::vector<BoxRowGroup> groups = rows_of_boxes(grid);
+        // Rows of boxes 48 at a time, evenly spaced: one picture each.
+        for (std::size_t first = 0; first + VISIBLE_ROWS <= groups.size();) {
+            const auto found =
+                picture_of(image, std::span(groups).subspan(first, std::size_t{VISIBLE_ROWS}));
+            if (!found) {
+                ++first;
+                continue;
+            }
+            const auto& [picture, hidden] = *found;
+            if (hidden <= MOST_HIDDEN_BOXES) {
+                reading.pictures.push_back(picture);
+            } else if (!reading.part) {
+                const PixelArea& a = picture.area;
+                reading.part = part_at(image, GRID_COLUMNS, VISIBLE_ROWS,
+                                       (a.right - a.left) / double(GRID_COLUMNS - 1), a, hidden);
+            }
+            first += VISIBLE_ROWS;
+        }
+    }
+    std::sort(reading.pictures.begin(), reading.pictures.end(),
+              [](const FoundPicture& a, const FoundPicture& b) {
+                  return std::pair{a.area.top, a.area.left} < std::pair{b.area.top, b.area.left};
+              });
+    if (reading.pictures.empty() && !reading.part) reading.part = biggest_part(image);
+    if (reading.pictures.empty() && !reading.part) {
+        reading.too_small_pitch = pitch_of_small_boxes(image);
+    }
+    return reading;
+}
+
+std::optional<VisibleBoxes> find_visible_boxes(const RgbPicture& image) {
+    GridReading reading = read_pictures(image);
+    if (reading.pictures.empty()) return std::nullopt;
+    return reading.pictures.front().boxes;
 }
 
 }  // namespace mapgen

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -22,6 +23,12 @@ namespace {
 
 constexpr std::array<unsigned char, 8> PNG_SIGNATURE = {0x89, 'P',  'N',  'G',
                                                         '\r', '\n', 0x1a, '\n'};
+constexpr const char* PAGE_NAME = "index.html";
+// Where the page's commands draw their pictures again, in the folder they
+// are run in: the gallery's own folder holds the pictures already.
+constexpr const char* REDRAWN_FOLDER = "mapgen-pictures";
+// Other files a page without pictures names.
+constexpr std::size_t SKIPPED_NAMED = 5;
 
 // Picture numbers and file names by run.
 using Runs = std::map<std::uint32_t, std::map<int, std::string>>;
@@ -36,21 +43,29 @@ bool is_png_file(const fs::path& file) {
            std::equal(start.begin(), start.end(), PNG_SIGNATURE.begin());
 }
 
-Runs pictures_in(const fs::path& folder) {
+// The pictures of the folder, and the names of what else it holds.
+struct Listing {
     Runs runs;
+    std::set<std::string> skipped;
+};
+
+Listing pictures_in(const fs::path& folder) {
+    Listing listing;
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         const auto picture = parse_picture_file_name(name);
         if (picture && is_png_file(entry->path())) {
-            runs[picture->run_number][picture->picture] = name;
+            listing.runs[picture->run_number][picture->picture] = name;
+        } else if (name != PAGE_NAME) {
+            listing.skipped.insert(name);
         }
     }
     if (error) {
         throw OutputError("cannot read folder '" + folder.string() + "': " + error.message());
     }
-    return runs;
+    return listing;
 }
 
 std::string escaped(const std::string& text) {
@@ -103,32 +118,55 @@ section { margin-bottom: 2em; }
 figure { display: inline-block; margin: 0 1em 1em 0; vertical-align: top; }
 img { display: block; width: 320px; height: 240px; image-rendering: pixelated; }
 figcaption { font-size: 0.8em; max-width: 320px; }
-code { display: block; overflow-wrap: anywhere; }
+figcaption code { display: block; overflow-wrap: anywhere; }
 </style>
 </head>
 <body>
 <h1>mapgen pictures</h1>
 )";
 
-std::string page(const Runs& runs, const fs::path& folder) {
+// What a folder without pictures holds instead, by name.
+std::string nothing_shown(const std::set<std::string>& skipped) {
+    std::string html =
+        "<p>No pictures of mapgen in this folder yet (they are named "
+        "map-s<var>SSSSS</var>-<var>KKKKKK</var>.png).";
+    if (skipped.empty()) return html + " It is empty.</p>\n";
+    html += " Left out, as not so named: ";
+    std::size_t named = 0;
+    for (const std::string& name : skipped) {
+        if (named == SKIPPED_NAMED) break;
+        html += std::string(named++ == 0 ? "" : ", ") + "<code>" + escaped(name) + "</code>";
+    }
+    if (skipped.size() > named) {
+        html += " and " + std::to_string(skipped.size() - named) + " more";
+    }
+    return html + ".</p>\n";
+}
+
+std::string page(const Listing& listing, const fs::path& folder) {
     std::string html = PAGE_START;
-    if (runs.empty()) html += "<p>No pictures in this folder yet.</p>\n";
-    // The command works from any folder.
+    // Where the pictures are, as a shell takes it back: cd to it, or --out.
     std::error_code error;
     const fs::path absolute = fs::absolute(folder, error);
-    const std::string out = shell_word((error ? folder : absolute).string());
-    for (const auto& [run, pictures] : runs) {
+    html += "<p>The folder <code>" + escaped(shell_word((error ? folder : absolute).string())) +
+            "</code></p>\n";
+    if (listing.runs.empty()) return html + nothing_shown(listing.skipped) + "</body>\n</html>\n";
+    html += std::string(
+                "<p>Each picture links to its file. Each command draws its picture "
+                "again into the folder <code>") +
+            REDRAWN_FOLDER + "</code> in the folder it is run in.</p>\n";
+    for (const auto& [run, pictures] : listing.runs) {
         const std::string state = std::to_string(run);
         html += "<section>\n<h2>Run --state " + state + "</h2>\n";
         for (const auto& [number, name] : pictures) {
             const std::string file = escaped(name);
             const std::string command = "mapgen-render " +
                                         run_place(run, static_cast<std::uint32_t>(number)) +
-                                        " --out " + out;
-            html += "<figure>\n<img src=\"" + file + "\" alt=\"picture " + std::to_string(number) +
-                    " of run " + state + "\">\n<figcaption>" + file + "<br>picture " +
-                    std::to_string(number) + " of run " + state + "<code>" + escaped(command) +
-                    "</code></figcaption>\n</figure>\n";
+                                        " --out " + REDRAWN_FOLDER;
+            html += "<figure>\n<a href=\"" + file + "\"><img src=\"" + file + "\" alt=\"picture " +
+                    std::to_string(number) + " of run " + state + "\"></a>\n<figcaption>" + file +
+                    "<br>picture " + std::to_string(number) + " of run " + state + "<code>" +
+                    escaped(command) + "</code></figcaption>\n</figure>\n";
         }
         html += "</section>\n";
     }
@@ -138,7 +176,7 @@ std::string page(const Runs& runs, const fs::path& folder) {
 }  // namespace
 
 fs::path gallery_path(const fs::path& folder) {
-    return folder / "index.html";
+    return folder / PAGE_NAME;
 }
 
 void write_gallery(const fs::path& folder, Existing existing) {

@@ -49,7 +49,7 @@ void run(const ParsedArgs& parsed) {
     } else if (std::holds_alternative<CensusRequested>(parsed)) {
         print_census(take_census(graph_of_all_runs()), std::cout);
     } else if (const auto* gallery = std::get_if<GalleryOnly>(&parsed)) {
-        prepare_folder(gallery->out);
+        // A folder to show must be there: a misspelt name is not made.
         write_gallery(gallery->out, gallery->force ? Existing::REPLACE : Existing::KEEP);
     } else {
         render_pictures(std::get<RenderOptions>(parsed), std::cout);

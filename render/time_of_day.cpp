@@ -50,4 +50,17 @@ std::variant<std::int64_t, std::string> parse_time_of_day(std::string_view text)
     return ((std::int64_t{hours} * 60 + minutes) * 60 + seconds) * 1000 + fraction;
 }
 
+std::string time_of_day_text(std::int64_t ms_of_day) {
+    const auto two_digits = [](std::int64_t n) {
+        return std::string(n < 10 ? "0" : "") + std::to_string(n);
+    };
+    const std::int64_t seconds = ms_of_day / 1000;
+    std::string text = two_digits(seconds / 3600) + ":" + two_digits(seconds / 60 % 60) + ":" +
+                       two_digits(seconds % 60);
+    if (const std::int64_t ms = ms_of_day % 1000; ms != 0) {
+        text += "." + std::string(ms < 100 ? "0" : "") + two_digits(ms);
+    }
+    return text;
+}
+
 }  // namespace mapgen

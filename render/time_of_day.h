@@ -11,4 +11,8 @@ namespace mapgen {
 // three digits of the second), or why the text is not such a time.
 std::variant<std::int64_t, std::string> parse_time_of_day(std::string_view text);
 
+// The time as --time takes it: "14:03:28", or "14:03:27.995" when it is not
+// a whole second.
+std::string time_of_day_text(std::int64_t ms_of_day);
+
 }  // namespace mapgen

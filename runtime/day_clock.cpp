@@ -11,17 +11,25 @@ double DayClock::seconds_since_midnight(std::uint32_t counter_ms) const {
 }
 
 double DayClock::seconds_at(std::int64_t ms_of_day) {
+    return seconds_of_tick(tick_at(ms_of_day));
+}
+
+std::int64_t DayClock::tick_at(std::int64_t ms_of_day) {
     // round(ms / 1000 * 18.2) with halves to even, done in integers:
     // ms * 18.2 / 1000 = ms * 91 / 5000, checked against the double
-    // arithmetic for every millisecond of a day. Only the last division is
-    // floating point: x87 rounds its quotient straight to float, SSE to
-    // double first; the determinism test finds the same float both ways for
-    // every millisecond of a day.
+    // arithmetic for every millisecond of a day.
     const std::int64_t scaled = ms_of_day * 91;
     std::int64_t ticks = scaled / 5000;
     const std::int64_t rest = scaled % 5000;
     if (rest > 2500 || (rest == 2500 && ticks % 2 != 0)) ++ticks;
-    return static_cast<float>(static_cast<double>(ticks) / 18.2);
+    return ticks;
+}
+
+double DayClock::seconds_of_tick(std::int64_t tick) {
+    // Only this division is floating point: x87 rounds its quotient straight
+    // to float, SSE to double first; the determinism test finds the same
+    // float both ways for every millisecond of a day.
+    return static_cast<float>(static_cast<double>(tick) / 18.2);
 }
 
 }  // namespace mapgen

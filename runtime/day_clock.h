@@ -19,6 +19,11 @@ class DayClock {
     // The same for a given millisecond of the day, 0 to MS_PER_DAY - 1.
     static double seconds_at(std::int64_t ms_of_day);
 
+    // The same in two steps: which tick of the day the millisecond is in,
+    // and the seconds the clock reads in that tick.
+    static std::int64_t tick_at(std::int64_t ms_of_day);
+    static double seconds_of_tick(std::int64_t tick);
+
   private:
     std::uint32_t start_counter_ms_;
     int start_seconds_of_day_;

@@ -92,14 +92,15 @@ TEST(FindInRun, TimeNamesTheRunAsStateDoes) {
     EXPECT_EQ(places_in(found.out), (std::vector<Place>{{number, 5}})) << found.out;
 }
 
-// Run 12's first picture comes before the loop, and only run 12 shows it.
+// Run 12's first picture comes before the loop, and only run 12 shows it:
+// the answer names it.
 TEST(FindInRun, ARunThatNeverShowsItIsOneLineAndStatusOne) {
     TemporaryFolder folder;
     ASSERT_EQ(run_render_tool({"--state", "12", "--out", folder.path().string()}).status, 0);
     const std::string file = (folder.path() / picture_file_name(12, 1)).string();
     const ToolRun found = run_render_tool({"--find", file, "--state", "13"});
     EXPECT_EQ(found.status, 1);
-    EXPECT_EQ(found.out, "");
+    EXPECT_EQ(places_in(found.out), (std::vector<Place>{{12, 1}})) << found.out;
     EXPECT_EQ(std::count(found.err.begin(), found.err.end(), '\n'), 1) << found.err;
     EXPECT_NE(found.err.find("--state 13"), std::string::npos) << found.err;
 }

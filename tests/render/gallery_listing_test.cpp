@@ -1,5 +1,5 @@
 // The gallery lists only what is a picture file, not whatever bears a
-// picture's name, and names a folder that is no UTF-8 so that the command
+// picture's name, and names a folder that is no UTF-8 so that its name
 // pastes back into a shell.
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ TEST(GalleryListing, NamesAFolderThatIsNoUtf8AsTheShellReadsIt) {
     const fs::path out = folder.path() / "pictures \xff\xfe it's";
     ASSERT_EQ(run_render_tool({"--state", "1", "--out", out.string(), "--gallery"}).status, 0);
     const std::string html = text_of(out / "index.html");
-    const std::string marker = "--out ";
+    const std::string marker = "The folder <code>";
     const auto at = html.find(marker);
     ASSERT_NE(at, std::string::npos);
     const std::string word =

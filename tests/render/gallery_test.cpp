@@ -2,6 +2,7 @@
 // by a real browser, naming every file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -65,8 +66,8 @@ TEST_F(Gallery, IsOneValidPageInOrderWithNothingFetchedOrRun) {
     for (const Shown& shown : SHOWN) {
         const std::string name = picture_file_name(shown.run_number, shown.number);
         const std::string command = "mapgen-render --state " + std::to_string(shown.run_number) +
-                                    " --first " + std::to_string(shown.number) + " --out " +
-                                    folder_.path().string();
+                                    " --first " + std::to_string(shown.number) +
+                                    " --out mapgen-pictures";
         const std::size_t at = html_.find("src=\"" + name + "\"");
         ASSERT_NE(at, std::string::npos) << name;
         EXPECT_GT(at, before) << name << " out of order";
@@ -89,6 +90,90 @@ TEST_F(Gallery, NamesEveryFileInTheBrowser) {
         const std::string name = picture_file_name(shown.run_number, shown.number);
         EXPECT_NE(dom.out.find(name + "<br>"), std::string::npos) << name << " in " << dom.out;
     }
+}
+
+// The text of each element of that name in the page as the browser read
+// it, in order.
+std::vector<std::string> elements(const std::string& dom, const std::string& start,
+                                  const std::string& end) {
+    std::vector<std::string> found;
+    for (std::size_t at = dom.find(start); at != std::string::npos; at = dom.find(start, at)) {
+        at += start.size();
+        const std::size_t stop = dom.find(end, at);
+        if (stop == std::string::npos) break;
+        found.push_back(dom.substr(at, stop - at));
+    }
+    return found;
+}
+
+std::string bytes_of(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(Gallery, LinksEveryThumbnailToItsPictureInTheBrowser) {
+    const ToolRun dom = browser_dom(page_);
+    ASSERT_EQ(dom.status, 0) << dom.err;
+    const std::vector<std::string> links = elements(dom.out, "<a href=\"", "</a>");
+    ASSERT_EQ(links.size(), std::size(SHOWN)) << dom.out;
+    ASSERT_EQ(elements(dom.out, "<img ", ">").size(), std::size(SHOWN)) << dom.out;
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const std::string name = picture_file_name(SHOWN[i].run_number, SHOWN[i].number);
+        EXPECT_TRUE(links[i].starts_with(name + "\"><img src=\"" + name + "\"")) << links[i];
+        EXPECT_TRUE(fs::is_regular_file(folder_.path() / name)) << name;
+    }
+}
+
+// Run by a shell in a folder of its own, mapgen-render found in PATH, as a
+// user pastes it: each draws its picture again.
+TEST_F(Gallery, EveryCommandRunAsShownFromANewFolderSucceeds) {
+    const ToolRun dom = browser_dom(page_);
+    ASSERT_EQ(dom.status, 0) << dom.err;
+    std::vector<std::string> commands = elements(dom.out, "<code>mapgen-render ", "</code>");
+    for (std::string& command : commands) command.insert(0, "mapgen-render ");
+    ASSERT_EQ(commands.size(), std::size(SHOWN)) << dom.out;
+    const std::string tools = fs::path(MAPGEN_RENDER_PATH).parent_path().string();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        TemporaryFolder user;
+        const ToolRun run = run_program(
+            {"sh", "-c",
+             "cd '" + user.path().string() + "' && PATH='" + tools + "':\"$PATH\" " + commands[i]});
+        EXPECT_EQ(run.status, 0) << commands[i] << ": " << run.err;
+        const std::string name = picture_file_name(SHOWN[i].run_number, SHOWN[i].number);
+        const fs::path drawn = user.path() / "mapgen-pictures" / name;
+        ASSERT_TRUE(fs::exists(drawn)) << commands[i] << " drew no " << drawn;
+        EXPECT_EQ(bytes_of(drawn), bytes_of(folder_.path() / name)) << commands[i];
+    }
+}
+
+// A folder without pictures: the page names what it left out, and why.
+TEST(GalleryOfNoPictures, NamesWhatItLeftOut) {
+    TemporaryFolder folder;
+    std::ofstream(folder.path() / "notes.txt") << "not a picture";
+    std::ofstream(folder.path() / "map-s1-1.png") << "not named as mapgen names them";
+    const ToolRun run = run_render_tool({"--gallery", "--out", folder.path().string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const ToolRun dom = browser_dom(folder.path() / "index.html");
+    ASSERT_EQ(dom.status, 0) << dom.err;
+    EXPECT_NE(dom.out.find("No pictures of mapgen"), std::string::npos) << dom.out;
+    EXPECT_NE(dom.out.find("map-s<var>SSSSS</var>-<var>KKKKKK</var>.png"), std::string::npos)
+        << dom.out;
+    for (const char* name : {"notes.txt", "map-s1-1.png"}) {
+        EXPECT_NE(dom.out.find(std::string("<code>") + name + "</code>"), std::string::npos)
+            << name << " in " << dom.out;
+    }
+}
+
+// A misspelt folder is refused with the system's reason, and not made.
+TEST(GalleryOfNoPictures, OfAFolderThatIsNotThereIsRefused) {
+    TemporaryFolder folder;
+    const fs::path missing = folder.path() / "picturse";
+    const ToolRun run = run_render_tool({"--gallery", "--out", missing.string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find(missing.string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(missing));
 }
 
 bool is_palette_colour(const std::uint8_t* rgb) {

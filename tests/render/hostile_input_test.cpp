@@ -9,6 +9,7 @@
 #include <string>
 
 #include "headless/run_start.h"
+#include "tests/render/find_answers.h"
 #include "tests/render/temporary_folder.h"
 #include "tests/render/tool_process.h"
 #include "tests/support/hostile_pngs.h"
@@ -150,7 +151,7 @@ TEST_P(ReadableFile, ShowsItsPicture) {
     write_bytes(file, GetParam().png());
     const ToolRun run = run_render_tool({"--find", file.string(), "--state", "5"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("--state 5 --first 40\n"), std::string::npos) << run.out;
+    EXPECT_EQ(places_in(run.out), (std::vector<Place>{{5, 40}})) << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadableFile, testing::ValuesIn(READABLE),

@@ -109,27 +109,64 @@ RgbPicture full_screen(const RgbPicture& image, std::size_t width, std::size_t h
     return screen;
 }
 
-RgbPicture on_desktop(const RgbPicture& image, std::size_t width, std::size_t height, std::size_t x,
-                      std::size_t y) {
-    constexpr std::size_t TITLE_BAR = 20;
+namespace {
+
+constexpr std::size_t TITLE_BAR = 20;
+
+void set_pixel(RgbPicture& image, std::size_t x, std::size_t y, std::uint8_t r, std::uint8_t g,
+               std::uint8_t b) {
+    if (x >= image.width || y >= image.height) return;
+    std::uint8_t* rgb = &image.bytes[(y * image.width + x) * 3];
+    rgb[0] = r;
+    rgb[1] = g;
+    rgb[2] = b;
+}
+
+}  // namespace
+
+RgbPicture desktop(std::size_t width, std::size_t height) {
     RgbPicture desktop{width, height, std::vector<std::uint8_t>(width * height * 3)};
     for (std::size_t row = 0; row < height; ++row) {
         for (std::size_t column = 0; column < width; ++column) {
-            std::uint8_t* rgb = &desktop.bytes[(row * width + column) * 3];
             const bool pane = column < width / 3 && row > height / 2;
-            const bool title =
-                row + TITLE_BAR >= y && row < y && column + 2 >= x && column < x + image.width + 2;
             const auto stripe = static_cast<std::uint8_t>((column / 7 + row / 5) % 4 * 60);
-            const std::uint8_t shade = title ? 255 : pane ? 200 : stripe;
-            rgb[0] = shade;
-            rgb[1] = title || pane ? shade : static_cast<std::uint8_t>(255 - shade);
-            rgb[2] = shade;
+            const std::uint8_t shade = pane ? 200 : stripe;
+            set_pixel(desktop, column, row, shade,
+                      pane ? shade : static_cast<std::uint8_t>(255 - shade), shade);
+        }
+    }
+    return desktop;
+}
+
+RgbPicture with_window(RgbPicture desktop, const RgbPicture& image, std::size_t x, std::size_t y) {
+    for (std::size_t row = y >= TITLE_BAR ? y - TITLE_BAR : 0; row < y; ++row) {
+        for (std::size_t column = x >= 2 ? x - 2 : 0; column < x + image.width + 2; ++column) {
+            set_pixel(desktop, column, row, 255, 255, 255);
         }
     }
     for (std::size_t row = 0; row < image.height; ++row) {
-        std::copy_n(image.at(0, row), image.width * 3, &desktop.bytes[((y + row) * width + x) * 3]);
+        for (std::size_t column = 0; column < image.width; ++column) {
+            const std::uint8_t* rgb = image.at(column, row);
+            set_pixel(desktop, x + column, y + row, rgb[0], rgb[1], rgb[2]);
+        }
     }
     return desktop;
+}
+
+RgbPicture on_desktop(const RgbPicture& image, std::size_t width, std::size_t height, std::size_t x,
+                      std::size_t y) {
+    return with_window(desktop(width, height), image, x, y);
+}
+
+RgbPicture with_pane(RgbPicture image, std::size_t x, std::size_t y, std::size_t width,
+                     std::size_t height) {
+    for (std::size_t row = y; row < y + height; ++row) {
+        for (std::size_t column = x; column < x + width; ++column) {
+            const std::uint8_t shade = row < y + TITLE_BAR ? 255 : 210;
+            set_pixel(image, column, row, shade, shade, shade);
+        }
+    }
+    return image;
 }
 
 }  // namespace mapgen

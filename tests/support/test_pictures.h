@@ -30,9 +30,20 @@ RgbPicture full_screen(const RgbPicture& image, std::size_t width, std::size_t h
 // (x, y), as a screenshot that shows the pointer has it.
 RgbPicture with_pointer(RgbPicture image, std::size_t x, std::size_t y);
 
-// A width x height desktop of stripes and white and grey panes, with the
-// image pasted at (x, y) under a white title bar.
+// A width x height desktop of stripes and a grey pane.
+RgbPicture desktop(std::size_t width, std::size_t height);
+
+// The desktop with the image pasted at (x, y) under a white title bar, as
+// far as it lies on the desktop.
+RgbPicture with_window(RgbPicture desktop, const RgbPicture& image, std::size_t x, std::size_t y);
+
+// A desktop with the image on it, as above.
 RgbPicture on_desktop(const RgbPicture& image, std::size_t width, std::size_t height, std::size_t x,
                       std::size_t y);
+
+// The image with a light grey window of that size over it, its title bar
+// white, as another program's window covers a part of the picture.
+RgbPicture with_pane(RgbPicture image, std::size_t x, std::size_t y, std::size_t width,
+                     std::size_t height);
 
 }  // namespace mapgen

@@ -1,0 +1,130 @@
+#include "find/box_rows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "find/palette_match.h"
+
+namespace mapgen {
+
+namespace {
+
+// Half-way between white and the lightest map colour's darkest channel
+// (yellow's 85), low enough for a smoothly scaled line's middle.
+constexpr int WHITE_LEVEL = 128;
+
+bool is_white(const std::uint8_t* rgb) {
+    return std::min({rgb[0], rgb[1], rgb[2]}) >= WHITE_LEVEL;
+}
+
+// A run of pixels in a row between two white ones: a box's inside, if it
+// is of a map colour.
+struct Gap {
+    int start, end;  // inclusive
+    double middle() const { return (start + end) / 2.0; }
+    int width() const { return end - start + 1; }
+};
+
+std::vector<Gap> gaps_between_white(const RgbPicture& image, std::size_t y) {
+    std::vector<Gap> gaps;
+    int start = -1;  // the first pixel after white, while in a gap
+    bool after_white = false;
+    for (std::size_t x = 0; x < image.width; ++x) {
+        const bool white = is_white(image.at(x, y));
+        const int here = static_cast<int>(x);
+        if (white && start >= 0) gaps.push_back({start, here - 1});
+        if (white) start = -1;
+        if (!white && after_white) start = here;
+        after_white = white;
+    }
+    return gaps;
+}
+
+// Boxes one after another like those of the grid; a few may be hidden
+// between two that are seen.
+class BoxChain {
+  public:
+    // Takes the gap if it goes on the chain; false if it cannot.
+    bool take(const Gap& gap) {
+        if (boxes_ == 0) return start(gap);
+        const double step = gap.middle() - last_.middle();
+        if (!close_to(gap.width(), first_.width()) || step <= 0) return false;
+        if (boxes_ == 1) {
+            if (gap.start - last_.end - 1 > std::max(2, gap.width() / 2)) return false;
+            pitch_ = step;
+            return add(gap, 1);
+        }
+        const long boxes_on = std::lround(step / pitch_);
+        if (boxes_on < 1 || boxes_on > MOST_HIDDEN_TOGETHER + 1 ||
+            !close_to(step, static_cast<double>(boxes_on) * pitch_) ||
+            hidden_ + boxes_on - 1 > MOST_HIDDEN_IN_A_ROW) {
+            return false;
+        }
+        if (boxes_on == 1 && gap.start - last_.end - 1 > std::max(2, gap.width() / 2)) return false;
+        return add(gap, boxes_on);
+    }
+    // Whether a gap that does not go on the chain may lie in a stretch that
+    // hides boxes, rather than end the chain.
+    bool within_reach(const Gap& gap) const {
+        return boxes_ >= 2 && gap.start - last_.end <= (MOST_HIDDEN_TOGETHER + 1) * pitch_;
+    }
+    bool start(const Gap& gap) {
+        *this = BoxChain();
+        first_ = last_ = gap;
+        boxes_ = 1;
+        middles_.push_back(gap.middle());
+        return true;
+    }
+    // The boxes, if there are at least `fewest` of them.
+    std::optional<BoxRow> row(int y, std::size_t fewest) const {
+        if (middles_.size() < fewest || boxes_ < 2) return std::nullopt;
+        return BoxRow{y, middles_, pitch_};
+    }
+
+  private:
+    bool add(const Gap& gap, long boxes_on) {
+        for (long hidden = 1; hidden < boxes_on; ++hidden) middles_.push_back(NAN);
+        hidden_ += static_cast<int>(boxes_on - 1);
+        pitch_ = (gap.middle() - first_.middle()) / double(middles_.size());
+        middles_.push_back(gap.middle());
+        last_ = gap;
+        ++boxes_;
+        return true;
+    }
+
+    Gap first_{}, last_{};
+    int boxes_ = 0;  // seen
+    int hidden_ = 0;
+    double pitch_ = 0;
+    std::vector<double> middles_;
+};
+
+}  // namespace
+
+bool close_to(double value, double expected) {
+    return std::fabs(value - expected) <= 2.0 + expected / 20.0;
+}
+
+std::vector<BoxRow> box_rows(const RgbPicture& image, std::size_t y, std::size_t fewest,
+                             int smallest_box) {
+    std::vector<BoxRow> rows;
+    BoxChain chain;
+    const int row_y = static_cast<int>(y);
+    for (const Gap& gap : gaps_between_white(image, y)) {
+        const auto middle_x = static_cast<std::size_t>(std::lround(gap.middle()));
+        const bool box = gap.width() >= smallest_box && shows_map_colour(image.at(middle_x, y));
+        if ((box && chain.take(gap)) || chain.within_reach(gap)) continue;
+        if (auto row = chain.row(row_y, fewest)) rows.push_back(std::move(*row));
+        if (box) {
+            chain.start(gap);
+        } else {
+            chain = BoxChain();
+        }
+    }
+    if (auto row = chain.row(row_y, fewest)) rows.push_back(std::move(*row));
+    return rows;
+}
+
+}  // namespace mapgen

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "find/picture_grid.h"
+
+namespace mapgen {
+
+// Why the image holds no picture that can be read, as far as the grid
+// reading tells: part of a grid cut off or covered, boxes too small, or
+// nothing like a grid. One line, after the file's name.
+std::string why_no_picture(const GridReading& reading);
+
+}  // namespace mapgen
