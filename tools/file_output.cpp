@@ -21,7 +21,7 @@ std::error_code last_error() {
 
 // Writes all the bytes into a new file at path; the reason when it cannot.
 std::error_code write_file(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = std::fopen(path.string().c_str(), "wb");
     if (file == nullptr) return last_error();
     std::error_code error;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) error = last_error();

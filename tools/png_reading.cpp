@@ -65,7 +65,7 @@ struct ReadStructs {
 
 RgbPicture read_png_as_rgb(const std::filesystem::path& file) {
     const std::string name = "'" + file.string() + "'";
-    const std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(file.c_str(), "rb"));
+    const std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(file.string().c_str(), "rb"));
     if (!stream) throw PictureFileError("cannot open " + name);
     std::array<png_byte, SIGNATURE_BYTES> signature{};
     if (std::fread(signature.data(), 1, signature.size(), stream.get()) != signature.size() ||
