@@ -1,12 +1,12 @@
-#include "system/display_named.h"
-
 #include <cstdlib>
+
+#include "system/display_named.h"
 
 namespace mapgen {
 namespace {
 
 // Empty names nothing, as unset does.
-[[maybe_unused]] bool named(const char* variable) {
+bool named(const char* variable) {
     const char* value = std::getenv(variable);
     return value != nullptr && value[0] != '\0';
 }
@@ -14,11 +14,7 @@ namespace {
 }  // namespace
 
 bool display_may_be_reachable() {
-#if defined(_WIN32) || defined(__APPLE__)
-    return true;
-#else
     return named("DISPLAY") || named("WAYLAND_DISPLAY") || named("SDL_VIDEODRIVER");
-#endif
 }
 
 }  // namespace mapgen
