@@ -43,3 +43,8 @@ build_preset() {
         cmake --build --preset "$preset" -j "$(nproc)"
     )
 }
+
+# The Windows build (scripts/build-windows): the cross compiler and what
+# unpacks and packs; Debian's source packages bring the other libraries.
+WINDOWS_PACKAGES=(cmake make g++-mingw-w64-i686-posix binutils-mingw-w64-i686 libz-mingw-w64-dev dpkg-dev zip
+    debian-archive-keyring)
