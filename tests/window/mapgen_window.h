@@ -11,11 +11,17 @@
 
 namespace mapgen {
 
-// The mapgen built with the tests, started with the test's environment
-// changed by `environment` and its standard error captured.
+// What runs the program, MAPGEN_TEST_RUNNER (wine for a Windows build), or
+// nothing when it runs itself.
+const char* test_runner();
+
+// The mapgen built with the tests, or MAPGEN_TEST_PROGRAM through the
+// runner, started with the test's environment changed by `environment` and
+// its standard error captured.
 ChildProcess start_mapgen(const ChildProcess::Environment& environment);
 
-// mapgen on a private Xvfb, optionally under openbox, with its window found.
+// mapgen on a private Xvfb, optionally under openbox (always through a
+// runner), with its window found.
 // SDL chooses its video driver itself, as it does for a user.
 class MapgenWindow {
   public:

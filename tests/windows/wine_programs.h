@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/window/child_process.h"
+
+namespace mapgen {
+
+// The Windows build's program `name` ("mapgen-render.exe"), as the argv of
+// wine, which the tests start it through.
+std::vector<std::string> wine_program(const std::string& name);
+
+// The values of the lines "WHAT: VALUE" in `text`, in order.
+std::vector<std::string> told(const std::string& text, const std::string& what);
+
+// A Linux path as Windows programs under wine see it: on drive Z:, with
+// backslashes.
+std::string windows_path(const std::string& path);
+
+}  // namespace mapgen
