@@ -44,7 +44,9 @@ build_preset() {
     )
 }
 
-# The Windows build (scripts/build-windows): the cross compiler and what
-# unpacks and packs; Debian's source packages bring the other libraries.
-WINDOWS_PACKAGES=(cmake make g++-mingw-w64-i686-posix binutils-mingw-w64-i686 libz-mingw-w64-dev dpkg-dev zip
-    debian-archive-keyring)
+# The Windows build (scripts/build-windows): the cross compiler, zlib, the
+# GoogleTest sources, what unpacks and packs, and g++ for the icon writer,
+# which runs on the build machine. Debian's source packages bring SDL and
+# libpng.
+WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-i686-posix binutils-mingw-w64-i686 libz-mingw-w64-dev
+    googletest dpkg-dev zip debian-archive-keyring)
