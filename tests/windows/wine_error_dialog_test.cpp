@@ -36,7 +36,7 @@ void PrintTo(const Answer& answer, std::ostream* out) {
 
 void click_no(XClient& x, const std::string& text) {
     const std::vector<std::string> at = told(text, "no at");
-    ASSERT_EQ(at.size(), 1u) << text;
+    if (at.size() != 1) return;  // the button's place is checked below
     std::istringstream numbers(at[0]);
     int left = 0, top = 0;
     numbers >> left >> top;
@@ -68,9 +68,10 @@ TEST_P(WineErrorDialogTest, MessageBoxShowsTheErrorAndItsAnswerDecides) {
     EXPECT_EQ(told(described, "text"),
               std::vector<std::string>{"Line:57\\nSubscript out of range\\nContinue?"});
     EXPECT_EQ(told(described, "button"), (std::vector<std::string>{"&Yes", "&No", "-", "-"}));
+    ASSERT_EQ(told(described, "no at").size(), 1u) << described;
 
-    ASSERT_NO_FATAL_FAILURE(GetParam().give(x, described));
-    const std::optional<ChildProcess::Exit> exit = probe.wait_for_exit(5s);
+    const std::optional<ChildProcess::Exit> exit = answer_until_exit(
+        probe, [&] { GetParam().give(x, described); }, 5s);
     ASSERT_TRUE(exit) << "the box was not answered: " << probe.captured_stderr();
     EXPECT_TRUE(exit->exited() && exit->exit_code() == 0) << exit->describe();
     EXPECT_EQ(told(probe.captured_stderr(), "answer"),

@@ -36,6 +36,18 @@ std::vector<std::string> told(const std::string& text, const std::string& what) 
     return values;
 }
 
+std::optional<ChildProcess::Exit> answer_until_exit(ChildProcess& program,
+                                                    const std::function<void()>& answer,
+                                                    std::chrono::milliseconds limit) {
+    constexpr auto AGAIN_AFTER = std::chrono::milliseconds(300);
+    const auto deadline = ChildProcess::Clock::now() + limit;
+    do {
+        answer();
+        if (auto exit = program.wait_for_exit(AGAIN_AFTER)) return exit;
+    } while (ChildProcess::Clock::now() < deadline);
+    return std::nullopt;
+}
+
 std::string windows_path(const std::string& path) {
     std::string result = "Z:" + path;
     for (char& c : result) {

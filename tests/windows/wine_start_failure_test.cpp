@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/window/mapgen_window.h"
+#include "tests/windows/wine_programs.h"
 
 namespace mapgen {
 
@@ -38,8 +39,8 @@ TEST(WineStartFailureTest, UnableToInitSdlIsShownInAMessageBoxThenExits100) {
     const std::optional<WindowId> box = x.find_window(program.pid(), "mapgen", 10s);
     ASSERT_TRUE(box) << "no message box; stderr: " << program.captured_stderr();
     EXPECT_TRUE(program.running()) << "ended before the box was answered";
-    x.tap({"Return"});
-    const std::optional<ChildProcess::Exit> exit = program.wait_for_exit(5s);
+    const std::optional<ChildProcess::Exit> exit = answer_until_exit(
+        program, [&x] { x.tap({"Return"}); }, 5s);
     ASSERT_TRUE(exit) << "still running after the box was answered";
     EXPECT_TRUE(exit->exited() && exit->exit_code() == 100) << exit->describe();
     const std::string text = traced_box_text(program.captured_stderr());
