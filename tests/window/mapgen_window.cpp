@@ -38,8 +38,8 @@ MapgenWindow::MapgenWindow(WindowManager window_manager,
 }
 
 WindowId MapgenWindow::find_window_again() {
-    const std::optional<WindowId> found =
-        client_->find_window(program_->pid(), CAPTION, WINDOW_LIMIT);
+    const std::optional<WindowId> found = client_->find_window(
+        program_->pid(), CAPTION, test_runner() != nullptr ? RUNNER_WINDOW_LIMIT : WINDOW_LIMIT);
     if (!found) {
         throw std::runtime_error("no window \"" + std::string(CAPTION) +
                                  "\"; stderr: " + program_->captured_stderr());

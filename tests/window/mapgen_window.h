@@ -28,9 +28,13 @@ class MapgenWindow {
     enum class WindowManager { NONE, OPENBOX };
     static constexpr const char* CAPTION = "Untitled";
     static constexpr auto WINDOW_LIMIT = std::chrono::milliseconds(5000);
+    // wine, starting its server and loading a Windows program, can take
+    // seconds more on a busy machine.
+    static constexpr auto RUNNER_WINDOW_LIMIT = std::chrono::milliseconds(15000);
 
     // `environment` adds to or overrides what mapgen gets. Throws
-    // std::runtime_error if the window does not appear within WINDOW_LIMIT.
+    // std::runtime_error if the window does not appear within WINDOW_LIMIT
+    // (RUNNER_WINDOW_LIMIT through a runner).
     explicit MapgenWindow(WindowManager window_manager = WindowManager::NONE,
                           const ChildProcess::Environment& environment = {});
 
