@@ -43,3 +43,10 @@ build_preset() {
         cmake --build --preset "$preset" -j "$(nproc)"
     )
 }
+
+# The Windows build (scripts/build-windows): the cross compiler, zlib, the
+# GoogleTest sources, what unpacks and packs, and g++ for the icon writer,
+# which runs on the build machine. Debian's source packages bring SDL and
+# libpng.
+WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-i686-posix binutils-mingw-w64-i686 libz-mingw-w64-dev
+    googletest dpkg-dev zip debian-archive-keyring)

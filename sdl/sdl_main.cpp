@@ -2,7 +2,6 @@
 // program thread, and ends the process when asked.
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -16,6 +15,7 @@
 #include "sdl/sdl_display.h"
 #include "sdl/sdl_events.h"
 #include "system/display_named.h"
+#include "system/failure_notice.h"
 #include "system/program_folder.h"
 #include "system/system_calendar.h"
 #include "system/system_timer.h"
@@ -52,7 +52,7 @@ const char* missing_display() {
 }
 
 [[noreturn]] void fail_start(const char* what, const char* why) {
-    std::fprintf(stderr, "%s%s\n", what, why);
+    tell_failure(std::string(what) + why);
     std::exit(STARTUP_FAILED);
 }
 
@@ -85,7 +85,7 @@ int run_program_thread(void* data) {
     SDL_WaitThread(thread, nullptr);
     display.hide_pointer();
     SDL_Quit();
-    if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+    if (!message.empty()) tell_failure(message);
     std::exit(status);
 }
 
@@ -153,7 +153,7 @@ int main(int argc, char* argv[]) {
     if (thread == nullptr) {
         // Exits with the start-up failure status: a program that never ran
         // must not report success.
-        std::fprintf(stderr, "Unable to create thread: %s\n", SDL_GetError());
+        tell_failure(std::string("Unable to create thread: ") + SDL_GetError());
         SDL_Quit();
         return STARTUP_FAILED;
     }

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Runs two builds' map_digests and fails unless they print the same lines.
+# A third argument runs the candidate, e.g. wine for a Windows build, whose
+# lines end in CR LF.
 set -euo pipefail
-reference=$1 candidate=$2
+reference=$1 candidate=$2 runner=${3:-}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 for side in reference candidate; do
     start=${EPOCHREALTIME/./}
-    "${!side}" >"$out/$side"
+    if [ "$side" = candidate ] && [ -n "$runner" ]; then
+        "$runner" "$candidate" | tr -d '\r' >"$out/$side"
+    else
+        "${!side}" >"$out/$side"
+    fi
     elapsed_ms=$(((${EPOCHREALTIME/./} - start) / 1000))
     echo "$side: ${!side}, $(wc -l <"$out/$side") lines in $elapsed_ms ms"
 done

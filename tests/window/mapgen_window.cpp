@@ -2,14 +2,21 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 namespace mapgen {
+
+const char* test_runner() {
+    return std::getenv("MAPGEN_TEST_RUNNER");
+}
 
 ChildProcess start_mapgen(const ChildProcess::Environment& environment) {
     // An installed mapgen instead of the one built with the tests.
     const char* installed = std::getenv("MAPGEN_TEST_PROGRAM");
+    std::vector<std::string> argv = {installed != nullptr ? installed : MAPGEN_PATH};
+    if (const char* runner = test_runner()) argv.insert(argv.begin(), runner);
     return ChildProcess(ChildProcess::Options{
-        .argv = {installed != nullptr ? installed : MAPGEN_PATH},
+        .argv = argv,
         .environment = environment,
         .capture_stderr = true,
     });
@@ -17,7 +24,11 @@ ChildProcess start_mapgen(const ChildProcess::Environment& environment) {
 
 MapgenWindow::MapgenWindow(WindowManager window_manager,
                            const ChildProcess::Environment& environment) {
-    if (window_manager == WindowManager::OPENBOX) server_.start_window_manager();
+    // Without a window manager wine stalls for two seconds on every window
+    // it hides or destroys, SDL's first one included.
+    if (window_manager == WindowManager::OPENBOX || test_runner() != nullptr) {
+        server_.start_window_manager();
+    }
     ChildProcess::Environment chosen = environment;
     chosen.try_emplace("DISPLAY", server_.display_name());
     chosen.try_emplace("SDL_VIDEODRIVER", std::nullopt);
@@ -27,8 +38,8 @@ MapgenWindow::MapgenWindow(WindowManager window_manager,
 }
 
 WindowId MapgenWindow::find_window_again() {
-    const std::optional<WindowId> found =
-        client_->find_window(program_->pid(), CAPTION, WINDOW_LIMIT);
+    const std::optional<WindowId> found = client_->find_window(
+        program_->pid(), CAPTION, test_runner() != nullptr ? RUNNER_WINDOW_LIMIT : WINDOW_LIMIT);
     if (!found) {
         throw std::runtime_error("no window \"" + std::string(CAPTION) +
                                  "\"; stderr: " + program_->captured_stderr());

@@ -11,20 +11,30 @@
 
 namespace mapgen {
 
-// The mapgen built with the tests, started with the test's environment
-// changed by `environment` and its standard error captured.
+// What runs the program, MAPGEN_TEST_RUNNER (wine for a Windows build), or
+// nothing when it runs itself.
+const char* test_runner();
+
+// The mapgen built with the tests, or MAPGEN_TEST_PROGRAM through the
+// runner, started with the test's environment changed by `environment` and
+// its standard error captured.
 ChildProcess start_mapgen(const ChildProcess::Environment& environment);
 
-// mapgen on a private Xvfb, optionally under openbox, with its window found.
+// mapgen on a private Xvfb, optionally under openbox (always through a
+// runner), with its window found.
 // SDL chooses its video driver itself, as it does for a user.
 class MapgenWindow {
   public:
     enum class WindowManager { NONE, OPENBOX };
     static constexpr const char* CAPTION = "Untitled";
     static constexpr auto WINDOW_LIMIT = std::chrono::milliseconds(5000);
+    // wine, starting its server and loading a Windows program, can take
+    // seconds more on a busy machine.
+    static constexpr auto RUNNER_WINDOW_LIMIT = std::chrono::milliseconds(15000);
 
     // `environment` adds to or overrides what mapgen gets. Throws
-    // std::runtime_error if the window does not appear within WINDOW_LIMIT.
+    // std::runtime_error if the window does not appear within WINDOW_LIMIT
+    // (RUNNER_WINDOW_LIMIT through a runner).
     explicit MapgenWindow(WindowManager window_manager = WindowManager::NONE,
                           const ChildProcess::Environment& environment = {});
 

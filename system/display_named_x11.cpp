@@ -1,19 +1,19 @@
-#include "system/display_named.h"
-
 #include <cstdlib>
+
+#include "system/display_named.h"
 
 namespace mapgen {
 namespace {
 
 // Empty names nothing, as unset does.
-[[maybe_unused]] bool named(const char* variable) {
+bool named(const char* variable) {
     const char* value = std::getenv(variable);
     return value != nullptr && value[0] != '\0';
 }
 
 // libwayland finds its socket in XDG_RUNTIME_DIR unless WAYLAND_DISPLAY is
 // a path of its own, and complains on standard error when it cannot.
-[[maybe_unused]] bool absolute(const char* variable) {
+bool absolute(const char* variable) {
     const char* value = std::getenv(variable);
     return value != nullptr && value[0] == '/';
 }
@@ -21,15 +21,11 @@ namespace {
 }  // namespace
 
 ReachableDisplays reachable_displays() {
-#if defined(_WIN32) || defined(__APPLE__)
-    return ReachableDisplays::ANY;
-#else
     if (named("SDL_VIDEODRIVER")) return ReachableDisplays::ANY;
     if (!named("DISPLAY"))
         return named("WAYLAND_DISPLAY") ? ReachableDisplays::ANY : ReachableDisplays::NONE;
     const bool wayland = absolute("XDG_RUNTIME_DIR") || absolute("WAYLAND_DISPLAY");
     return wayland ? ReachableDisplays::ANY : ReachableDisplays::X11_ONLY;
-#endif
 }
 
 }  // namespace mapgen

@@ -2,11 +2,6 @@
 // about 400 KiB more of the C++ library resident for the whole run.
 #include "system/system_yes_no_dialog.h"
 
-#ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-#endif
-
 namespace mapgen {
 
 bool ask_on_terminal(const std::string& caption, const std::string& text, std::FILE* in,
@@ -17,14 +12,6 @@ bool ask_on_terminal(const std::string& caption, const std::string& text, std::F
     const int first = std::fgetc(in);
     for (int c = first; c != '\n' && c != EOF;) c = std::fgetc(in);
     return first == 'y' || first == 'Y';
-}
-
-bool SystemYesNoDialog::ask(const std::string& caption, const std::string& text) {
-#ifdef _WIN32
-    return MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_YESNO | MB_ICONERROR) == IDYES;
-#else
-    return ask_on_terminal(caption, text, stdin, stderr);
-#endif
 }
 
 }  // namespace mapgen

@@ -1,0 +1,8 @@
+# Building for Windows with mingw-w64 (the "windows" preset).
+
+# The compiler's own libraries, winpthread (std::thread's) included, are
+# linked in, so the programs need no DLL but SDL's, which CMake names by
+# its full path.
+add_link_options(-static)
+# windres compiles the programs' icon and version information.
+enable_language(RC)

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/window/child_process.h"
+#include "tests/windows/wine_programs.h"
+
+namespace mapgen {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+Files files_in(const fs::path& folder) {
+    Files files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] =
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
+void render(std::vector<std::string> argv, const std::string& out) {
+    for (const char* argument : {"--state", "4321", "--count", "3", "--out"}) {
+        argv.push_back(argument);
+    }
+    argv.push_back(out);
+    ChildProcess render(
+        ChildProcess::Options{.argv = argv, .environment = {}, .capture_stderr = true});
+    const std::optional<ChildProcess::Exit> exit = render.wait_for_exit(60s);
+    ASSERT_TRUE(exit) << argv[0] << " still running after 60 s";
+    EXPECT_TRUE(exit->exited() && exit->exit_code() == 0)
+        << exit->describe() << ": " << render.captured_stderr();
+}
+
+}  // namespace
+
+// Given its folder as a Windows path, the Windows build writes the Linux
+// build's files, byte for byte.
+TEST(WineRenderTest, WritesTheSameFilesAsTheLinuxBuild) {
+    char pattern[] = "/tmp/mapgen-wine-render-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path folder = pattern;
+    ASSERT_NO_FATAL_FAILURE(render({MAPGEN_RENDER_PATH}, (folder / "linux").string()));
+    ASSERT_NO_FATAL_FAILURE(
+        render(wine_program("mapgen-render.exe"), windows_path((folder / "windows").string())));
+    const Files linux_files = files_in(folder / "linux");
+    const Files windows_files = files_in(folder / "windows");
+    fs::remove_all(folder);
+    ASSERT_EQ(linux_files.size(), 3u);
+    ASSERT_EQ(windows_files.size(), linux_files.size());
+    for (const auto& [name, bytes] : linux_files) {
+        ASSERT_TRUE(windows_files.contains(name)) << name << " is missing";
+        EXPECT_TRUE(windows_files.at(name) == bytes) << name << " differs";
+    }
+}
+
+}  // namespace mapgen
