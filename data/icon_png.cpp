@@ -18,18 +18,6 @@ namespace {
 
 constexpr int MOST_TIMES = 16;
 
-std::vector<std::uint8_t> scaled_icon(int times) {
-    const auto icon = icon_pixels();
-    const int size = PICTURE_SIZE * times;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size * size));
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            pixels[y * size + x] = icon[(y / times) * PICTURE_SIZE + x / times];
-        }
-    }
-    return pixels;
-}
-
 int whole_multiple(std::string_view text) {
     int size = 0;
     const char* end = text.data() + text.size();
@@ -53,7 +41,7 @@ int main(int argc, char** argv) {
     const int size = PICTURE_SIZE * times;
     try {
         // A build step: each build replaces the icon of the one before.
-        write_whole_file(argv[2], encode_indexed_png(size, size, scaled_icon(times)),
+        write_whole_file(argv[2], encode_indexed_png(size, size, scaled_icon_pixels(times)),
                          Existing::REPLACE);
     } catch (const std::exception& error) {
         std::cerr << "mapgen_icon_png: " << error.what() << '\n';

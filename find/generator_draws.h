@@ -43,12 +43,8 @@ constexpr std::array<int, MOVES> edge_shifts(int EdgeShift::*side) {
 inline constexpr std::array<int, MOVES> LEFT_MOVES = edge_shifts(&EdgeShift::left);
 inline constexpr std::array<int, MOVES> RIGHT_MOVES = edge_shifts(&EdgeShift::right);
 
-inline std::uint32_t step(std::uint32_t state) {
-    return (state * MULTIPLIER + INCREMENT) & STATE_MASK;
-}
-
 inline int draw_below(std::uint32_t& state, std::uint32_t n) {
-    state = step(state);
+    state = RandomSource::next_state(state);
     return static_cast<int>((std::uint64_t{state} * n) >> STATE_BITS);
 }
 

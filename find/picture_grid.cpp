@@ -22,6 +22,8 @@ constexpr int MOST_HIDDEN_BOXES = 24;
 constexpr std::size_t FEWEST_IN_A_ROW = GRID_COLUMNS - MOST_HIDDEN_TOGETHER;
 // Boxes one after another that tell where a grid cut off or covered lies.
 constexpr std::size_t FEWEST_OF_A_PART = 5;
+// More pictures than any screen shows side by side and stacked.
+constexpr int MOST_GRIDS_TRIED = 64;
 
 // Where a grid's last box is, and how far apart its boxes are.
 struct GridColumns {
@@ -88,7 +90,11 @@ std::optional<BoxRow> in_grid(BoxRow row, const GridColumns& grid) {
 // in order from the top.
 std::vector<std::vector<BoxRow>> rows_of_each_grid(std::vector<BoxRow> rows) {
     std::vector<std::vector<BoxRow>> grids;
-    while (const auto grid = most_shown_grid(rows)) {
+    // Each grid tried walks every row left, so a crafted image of many
+    // small grids is bounded here.
+    for (int tried = 0; tried < MOST_GRIDS_TRIED; ++tried) {
+        const auto grid = most_shown_grid(rows);
+        if (!grid) break;
         std::vector<BoxRow> kept, rest;
         for (BoxRow& row : rows) {
             if (auto placed = in_grid(row, grid->second)) {

@@ -14,6 +14,7 @@
 #include "find/state_search.h"
 #include "render/missing_picture.h"
 #include "render/png_reading.h"
+#include "render/shell_quoting.h"
 #include "render/time_of_day.h"
 
 namespace mapgen {
@@ -30,7 +31,7 @@ constexpr std::uint32_t NOT_SHOWN = ~0u;
 GridReading pictures_in(const std::filesystem::path& file) {
     GridReading reading = read_pictures(read_png_as_rgb(file));
     if (reading.pictures.empty())
-        throw NotFound("'" + file.string() + "' " + why_no_picture(reading));
+        throw NotFound(in_quotes(file.string()) + " " + why_no_picture(reading));
     return reading;
 }
 
@@ -277,7 +278,7 @@ void find_picture(const FindOptions& options, std::ostream& out) {
     StartTimes times(start_times_of_runs,
                      options.run && std::holds_alternative<StartState>(*options.run));
     const std::size_t count = reading.pictures.size();
-    const std::string file = "'" + options.file.string() + "'";
+    const std::string file = in_quotes(options.file.string());
     std::size_t answered = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const FoundPicture& found = reading.pictures[i];

@@ -94,19 +94,6 @@ std::string escaped(const std::string& text) {
     return out;
 }
 
-// The folder as a shell word, quoted when it needs to be.
-std::string shell_word(const std::string& text) {
-    if (!text.empty() &&
-        text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                               "0123456789_./-+:,@%") == std::string::npos) {
-        return text;
-    }
-    if (!shows_as_text(text)) return ansi_c_quoted(text);
-    std::string quoted = "'";
-    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
 constexpr const char* PAGE_START = R"(<!DOCTYPE html>
 <html lang="en">
 <head>

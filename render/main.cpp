@@ -36,6 +36,8 @@ int refuse(std::string_view line, int status = EXIT_BAD_ARGUMENT) {
 // Standard output is written out; status 0, or 2 with the reason when it
 // cannot be, as on a full disk.
 int finish_output() {
+    // A reason left from an earlier call must not stand for this one.
+    errno = 0;
     std::cout.flush();
     if (std::cout) return 0;
     const int error = errno;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "render/file_input.h"
+#include "render/shell_quoting.h"
 
 namespace mapgen {
 
@@ -77,12 +78,13 @@ void on_info(png_structp png, png_infop info) {
     picture.height = png_get_image_height(png, info);
     if (png_get_rowbytes(png, info) != picture.width * 3) png_error(png, "unexpected row layout");
     reading.last_pass = last_pass(png, info);
+    // png_error leaves by longjmp, which must not leave a handler unfinished.
     try {
         picture.bytes.resize(picture.width * picture.height * 3);
     } catch (const std::bad_alloc&) {
         reading.out_of_memory = true;
-        png_error(png, "out of memory");
     }
+    if (reading.out_of_memory) png_error(png, "out of memory");
 }
 
 void on_row(png_structp png, png_bytep row, png_uint_32 y, int pass) {
@@ -138,7 +140,7 @@ bool feed(png_structp png, png_infop info, std::FILE* file, const std::uint8_t* 
 }  // namespace
 
 RgbPicture read_png_as_rgb(const std::filesystem::path& file) {
-    const std::string name = "'" + file.string() + "'";
+    const std::string name = in_quotes(file.string());
     const OpenedFile opened = open_regular_file(file, Links::FOLLOW);
     if (!opened.file) {
         if (opened.is_of_wrong_kind()) throw PictureFileError(name + " " + opened.problem);
@@ -151,7 +153,8 @@ RgbPicture read_png_as_rgb(std::FILE* stream, const std::string& name) {
     std::array<std::uint8_t, HEADER_BYTES> header{};
     const std::size_t got = std::fread(header.data(), 1, header.size(), stream);
     if (got < header.size() && std::ferror(stream)) {
-        throw PictureFileError("cannot read " + name + ": " + std::strerror(errno));
+        const int error = errno;
+        throw PictureFileError("cannot read " + name + ": " + std::strerror(error));
     }
     if (got < SIGNATURE_BYTES || png_sig_cmp(header.data(), 0, SIGNATURE_BYTES) != 0) {
         throw PictureFileError(name + " is not a PNG file");

@@ -250,7 +250,8 @@ from the same time of day, the same generator and the same drawing.
 Exit status: 0 when done; 1 when --find finds no picture or no run that
 shows it, or when a run raises a run-time error (no picture is written from
 its cycle on); 2 for a bad argument, a file that cannot be read or an output that
-cannot be written. Anything but 0 comes with one line on standard error.
+cannot be written, or too little memory; 70 for a fault of mapgen-render itself.
+Anything but 0 comes with one line on standard error.
 )";
 }
 

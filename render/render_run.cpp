@@ -37,11 +37,10 @@ void print_marker(std::uint32_t random_state, int picture, std::ostream& out) {
     out << "# " << run_place(run_number(random_state), static_cast<std::uint32_t>(picture)) << '\n';
 }
 
-// In the format of `like`, which is only read: the workers write the
-// lines while the stream is being written.
-std::string cells_text(const CellMap& cells, const std::ios& like) {
+// A stream's own default format, as standard output has it: each worker
+// writes its lines apart from every other stream.
+std::string cells_text(const CellMap& cells) {
     std::ostringstream text;
-    text.copyfmt(like);
     for (std::size_t n = 1; n <= CellMap::COUNT; ++n) text << cells[n] << '\n';
     return std::move(text).str();
 }
@@ -79,16 +78,12 @@ void render_pictures(const RenderOptions& options, std::ostream& cells_out) {
     const auto first = static_cast<std::uint32_t>(options.first);
     const auto count = static_cast<std::uint32_t>(options.count);
     const RunStates run(random_state, first + count - 1);
-    std::ostringstream cells_format;
-    cells_format.copyfmt(cells_out);
-    // A worker's lines must flush no stream the main thread writes.
-    cells_format.tie(nullptr);
     const auto draw = [&](std::uint32_t i) {
         HeadlessMap map(run.state_of(first + i));
         map.draw_next();
         DrawnPicture drawn;
         if (options.cells) {
-            drawn.cells = cells_text(map.cell_map(), cells_format);
+            drawn.cells = cells_text(map.cell_map());
         } else {
             drawn.png = encode_indexed_png(map.raster());
         }

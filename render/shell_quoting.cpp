@@ -68,4 +68,20 @@ std::string ansi_c_quoted(std::string_view text) {
     return quoted + "'";
 }
 
+std::string shell_word(std::string_view text) {
+    if (!text.empty() &&
+        text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                               "0123456789_./-+:,@%") == std::string_view::npos) {
+        return std::string(text);
+    }
+    if (!shows_as_text(text)) return ansi_c_quoted(text);
+    std::string word = "'";
+    for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+}
+
+std::string in_quotes(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
 }  // namespace mapgen

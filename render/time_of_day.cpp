@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "render/shell_quoting.h"
+
 namespace mapgen {
 
 namespace {
@@ -28,8 +30,7 @@ bool read_char(std::string_view text, std::size_t& pos, char wanted) {
 }  // namespace
 
 std::variant<std::int64_t, std::string> parse_time_of_day(std::string_view text) {
-    const std::string quoted = "'" + std::string(text) + "'";
-    const std::string not_a_time = quoted + " is not a time like 14:03:27 or 14:03:27.500";
+    const std::string not_a_time = in_quotes(text) + " is not a time like 14:03:27 or 14:03:27.500";
     std::size_t pos = 0;
     std::size_t digits = 0;
     int hours = 0, minutes = 0, seconds = 0, fraction = 0;
@@ -44,7 +45,7 @@ std::variant<std::int64_t, std::string> parse_time_of_day(std::string_view text)
     }
     if (pos != text.size()) return not_a_time;
     if (hours > 23 || minutes > 59 || seconds > 59) {
-        return quoted + " is out of range: a day runs from 00:00:00 to 23:59:59.999";
+        return in_quotes(text) + " is out of range: a day runs from 00:00:00 to 23:59:59.999";
     }
     for (std::size_t d = fraction_digits; d < 3; ++d) fraction *= 10;
     return ((std::int64_t{hours} * 60 + minutes) * 60 + seconds) * 1000 + fraction;

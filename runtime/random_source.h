@@ -19,10 +19,14 @@ class RandomSource {
 
     // Only the upper 16 bits of the 24-bit state come from the seed.
     void seed_random(double t);
+    // The state after this one; the low bits of a product do not depend on
+    // the bits above them, so 32-bit arithmetic is exact here.
+    static constexpr std::uint32_t next_state(std::uint32_t state) {
+        return (state * MULTIPLIER + INCREMENT) & STATE_MASK;
+    }
     // The next value in [0, 1); exact in single precision.
     float random_unit() {
-        const std::uint64_t next = std::uint64_t{random_state_} * MULTIPLIER + INCREMENT;
-        random_state_ = static_cast<std::uint32_t>(next) & STATE_MASK;
+        random_state_ = next_state(random_state_);
         return static_cast<float>(random_state_) / static_cast<float>(STATE_COUNT);
     }
 

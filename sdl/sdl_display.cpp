@@ -83,7 +83,7 @@ bool SdlDisplay::set_mode(int step) {
     // Full screen grabs the pointer and the window it returns to would keep
     // the grab; the program never asks for one.
     if (!full) SDL_WM_GrabInput(SDL_GRAB_OFF);
-    window_current_ = false;
+    surface_current_ = false;
     return true;
 }
 
@@ -102,11 +102,15 @@ bool SdlDisplay::present_screen(DisplayPause& pause, const Raster& raster) {
         if (!set_mode(next) && (next == 0 || !set_mode(0))) return false;
     }
     const std::uint64_t version = raster.version();
-    if (!window_current_ || version != shown_version_) {
+    if (!surface_current_ || version != shown_version_) {
         show(raster);
         shown_version_ = version;
-        window_current_ = true;
+        surface_current_ = true;
+    } else if (exposed_) {
+        // The surface holds the picture still; the window only needs it.
+        SDL_UpdateRect(surface_, 0, 0, 0, 0);
     }
+    exposed_ = false;
     pause.stand_still_if_asked();
     return true;
 }

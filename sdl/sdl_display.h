@@ -34,7 +34,7 @@ class SdlDisplay {
     void request_display_step() { step_requested_ = true; }
     // Uncovered, restored or moved back on screen: over SDL2 nothing repaints
     // the window from its surface, so the next presentation shows all of it.
-    void window_exposed() { window_current_ = false; }
+    void window_exposed() { exposed_ = true; }
     void hide_pointer();
 
   private:
@@ -48,7 +48,8 @@ class SdlDisplay {
     bool modes_known_ = false;
     int step_ = 0;  // 0 the window, k the k-th full-screen mode
     bool step_requested_ = false;
-    bool window_current_ = false;  // the window shows shown_version_
+    bool surface_current_ = false;  // the surface holds shown_version_
+    bool exposed_ = false;
     std::uint64_t shown_version_ = 0;
     std::string window_failure_;
 };

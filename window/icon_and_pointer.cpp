@@ -91,4 +91,17 @@ PointerImage arrow_pointer() {
     return image;
 }
 
+std::vector<std::uint8_t> scaled_icon_pixels(int times) {
+    const auto icon = icon_pixels();
+    const int size = PICTURE_SIZE * times;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size * size));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            pixels[static_cast<std::size_t>(y * size + x)] =
+                icon[static_cast<std::size_t>((y / times) * PICTURE_SIZE + x / times)];
+        }
+    }
+    return pixels;
+}
+
 }  // namespace mapgen

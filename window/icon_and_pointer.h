@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace mapgen {
 
@@ -9,6 +10,10 @@ inline constexpr int PICTURE_SIZE = 32;
 
 // The window icon: palette indices, row-major.
 std::array<std::uint8_t, PICTURE_SIZE * PICTURE_SIZE> icon_pixels();
+
+// The icon `times` as wide and high, each of its pixels a square of the
+// same colour: what the desktop's larger icons are drawn from.
+std::vector<std::uint8_t> scaled_icon_pixels(int times);
 
 // A 32x32 two-colour pointer in the bit layout SDL_CreateCursor takes: most
 // significant bit first; data 1 is black, mask 0 is transparent.

@@ -29,8 +29,7 @@ int image_bytes(int size) {
 }
 
 void put_image(std::vector<std::uint8_t>& out, int size) {
-    const auto icon = icon_pixels();
-    const int times = size / PICTURE_SIZE;
+    const std::vector<std::uint8_t> icon = scaled_icon_pixels(size / PICTURE_SIZE);
     put(out, BITMAP_HEADER_BYTES, 4);
     put(out, static_cast<std::uint32_t>(size), 4);
     // The height counts the colour bitmap and the mask together.
@@ -43,7 +42,7 @@ void put_image(std::vector<std::uint8_t>& out, int size) {
     // Rows from the bottom up, pixels as blue, green, red, alpha.
     for (int y = size - 1; y >= 0; --y) {
         for (int x = 0; x < size; ++x) {
-            const Rgb colour = PALETTE[icon[(y / times) * PICTURE_SIZE + x / times]];
+            const Rgb colour = PALETTE[icon[static_cast<std::size_t>(y * size + x)]];
             out.insert(out.end(), {colour.b, colour.g, colour.r, 0xff});
         }
     }

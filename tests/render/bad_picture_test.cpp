@@ -2,7 +2,6 @@
 // a file that cannot be read as PNG, status 1 and one line for an image
 // that shows no picture a run shows.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "headless/run_start.h"
 #include "tests/render/temporary_folder.h"
 #include "tests/render/tool_process.h"
+#include "tests/support/hostile_pngs.h"
 #include "tests/support/png_writing.h"
 #include "tests/support/test_pictures.h"
 
@@ -38,25 +38,6 @@ std::string good_png(const fs::path& folder) {
     const fs::path file = folder / "good.png";
     write_png(file, rgb_of_raster(good_picture()), PngKind::RGB);
     return bytes_of(file);
-}
-
-std::string big_endian(std::uint32_t value) {
-    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-            static_cast<char>(value >> 8), static_cast<char>(value)};
-}
-
-std::string chunk(const std::string& type, const std::string& data) {
-    const std::string body = type + data;
-    const auto crc = static_cast<std::uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
-    return big_endian(static_cast<std::uint32_t>(data.size())) + body + big_endian(crc);
-}
-
-// A PNG that says it is this large and holds no pixels at all.
-std::string header_only(std::uint32_t width, std::uint32_t height) {
-    const std::string ihdr =
-        big_endian(width) + big_endian(height) + std::string("\x08\x02\0\0\0", 5);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IEND", "");
 }
 
 // Fills the inside of one box.
@@ -98,9 +79,9 @@ const BadPicture BAD_PICTURES[] = {
          write_bytes(file, png);
      }},
     {"WiderThanAnyScreen", 2,
-     [](const fs::path& file, const fs::path&) { write_bytes(file, header_only(100000, 10)); }},
+     [](const fs::path& file, const fs::path&) { write_bytes(file, png_header_only(100000, 10)); }},
     {"LargerThanAnEightKScreen", 2,
-     [](const fs::path& file, const fs::path&) { write_bytes(file, header_only(9000, 9000)); }},
+     [](const fs::path& file, const fs::path&) { write_bytes(file, png_header_only(9000, 9000)); }},
     {"WhiteImage", 1,
      [](const fs::path& file, const fs::path&) {
          write_png(file, RgbPicture{300, 200, std::vector<std::uint8_t>(300 * 200 * 3, 255)},

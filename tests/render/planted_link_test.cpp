@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "render/named_temporary.h"
 #include "tests/render/temporary_folder.h"
 #include "tests/render/tool_process.h"
 
@@ -123,6 +124,54 @@ TEST_P(PlantedName, IsNeitherWrittenThroughNorReplacedUnasked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, PlantedName,
+                         testing::Combine(testing::ValuesIn(PLANTED), testing::Bool()),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name +
+                                    (std::get<1>(info.param) ? "WithForce" : "WithoutForce");
+                         });
+
+// The same names against the way files are written where the file system
+// has no unnamed files: a named temporary, linked or renamed into place.
+class PlantedBeforeNamedTemporary : public testing::TestWithParam<std::tuple<Planted, bool>> {};
+
+TEST_P(PlantedBeforeNamedTemporary, IsNeitherWrittenThroughNorReplacedUnasked) {
+    const auto& [planted, force] = GetParam();
+    TemporaryFolder folder;
+    const fs::path out = folder.path() / "out";
+    const fs::path outside = folder.path() / "outside.txt";
+    fs::create_directory(out);
+    std::ofstream(outside) << OUTSIDE_TEXT;
+    planted.plant(out, outside);
+    const bool outside_there = fs::exists(outside);
+    const fs::file_type planted_type = fs::symlink_status(out / planted.planted_name).type();
+    const std::string bytes = "\x89PNG\r\n\x1a\nnew picture";
+    const auto write = [&] {
+        write_through_named_temporary(
+            out / PICTURE,
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+            force ? Existing::REPLACE : Existing::KEEP);
+    };
+
+    if (planted.refused_without_force && !force) {
+        EXPECT_THROW(write(), OutputError);
+        EXPECT_EQ(fs::symlink_status(out / PICTURE).type(), planted_type);
+    } else {
+        EXPECT_NO_THROW(write());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out / PICTURE)));
+        EXPECT_EQ(text_of(out / PICTURE), bytes);
+    }
+    EXPECT_EQ(fs::exists(outside), outside_there);
+    if (outside_there) {
+        EXPECT_EQ(text_of(outside), OUTSIDE_TEXT);
+    }
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(out)) {
+        names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{planted.planted_name, PICTURE}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PlantedBeforeNamedTemporary,
                          testing::Combine(testing::ValuesIn(PLANTED), testing::Bool()),
                          [](const auto& info) {
                              return std::get<0>(info.param).name +

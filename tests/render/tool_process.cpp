@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <stdexcept>
 #include <string_view>
@@ -111,7 +112,8 @@ int start_render_tool(const std::vector<std::string>& args) {
 
 int wait_for_tool(int pid) {
     int wait_status = 0;
-    waitpid(pid, &wait_status, 0);
+    while (waitpid(pid, &wait_status, 0) < 0 && errno == EINTR) {
+    }
     return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
 }
 

@@ -101,7 +101,7 @@ void write_png(const std::filesystem::path& file, const RgbPicture& image, PngKi
     const Layout layout = layout_of(kind);
     std::vector<png_color> palette;
     std::vector<std::uint8_t> bytes = samples(image, kind, layout, palette);
-    std::FILE* stream = std::fopen(file.c_str(), "wb");
+    std::FILE* stream = std::fopen(file.string().c_str(), "wb");
     if (stream == nullptr) throw std::runtime_error("cannot write " + file.string());
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;

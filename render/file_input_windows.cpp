@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
@@ -8,18 +9,18 @@ namespace mapgen {
 
 namespace fs = std::filesystem;
 
-// Without the system's own calls the kind is looked at before opening: a
-// file swapped in between is opened as it is.
+// The kind is looked at before opening: a file swapped in between is
+// opened as it is. The wide name reaches every path Windows can hold.
 OpenedFile open_regular_file(const fs::path& path, Links links) {
     std::error_code error;
     const fs::file_status status =
         links == Links::REFUSE ? fs::symlink_status(path, error) : fs::status(path, error);
-    if (error) return {nullptr, error.message()};
     if (status.type() == fs::file_type::not_found) return {nullptr, std::strerror(ENOENT)};
+    if (error) return {nullptr, error.message()};
     if (fs::is_symlink(status)) return {nullptr, "is a link"};
     if (fs::is_directory(status)) return {nullptr, "is a folder"};
     if (!fs::is_regular_file(status)) return {nullptr, "is not a regular file"};
-    std::FILE* file = std::fopen(path.string().c_str(), "rb");
+    std::FILE* file = _wfopen(path.c_str(), L"rb");
     if (file == nullptr) return {nullptr, std::strerror(errno)};
     return {InputFile(file), ""};
 }
