@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
 namespace mapgen {
@@ -10,28 +9,13 @@ namespace {
 
 struct SdlKeyCase {
     SDLKey sym;
+    const char* name;  // SDLK_ spelt out: the Windows unit tests run without SDL.dll
     Key key;
     bool repeats;
 };
 
 void PrintTo(const SdlKeyCase& c, std::ostream* os) {
-    *os << SDL_GetKeyName(c.sym) << (c.repeats ? ", repeats" : ", no repeat");
-}
-
-// SDL's name of the key in camel case: "right shift" as RightShift.
-std::string sym_name(const testing::TestParamInfo<SdlKeyCase>& info) {
-    std::string name;
-    bool word_start = true;
-    for (const char* c = SDL_GetKeyName(info.param.sym); *c != '\0'; ++c) {
-        const auto letter = static_cast<unsigned char>(*c);
-        if (!std::isalnum(letter)) {
-            word_start = true;
-            continue;
-        }
-        name += static_cast<char>(word_start ? std::toupper(letter) : letter);
-        word_start = false;
-    }
-    return name;
+    *os << "SDLK_" << c.name << (c.repeats ? ", repeats" : ", no repeat");
 }
 
 class SdlKeyCases : public testing::TestWithParam<SdlKeyCase> {};
@@ -42,24 +26,29 @@ TEST_P(SdlKeyCases, NameTheKeyAndWhetherItRepeats) {
     EXPECT_EQ(repeats(c.sym), c.repeats) << c.sym;
 }
 
+#define KEY_CASE(sym, key, repeats)         \
+    SdlKeyCase {                            \
+        SDLK_##sym, #sym, Key::key, repeats \
+    }
+
 INSTANTIATE_TEST_SUITE_P(
     Keys, SdlKeyCases,
-    testing::Values(
-        SdlKeyCase{SDLK_PAUSE, Key::PAUSE, false}, SdlKeyCase{SDLK_BREAK, Key::BREAK, false},
-        SdlKeyCase{SDLK_NUMLOCK, Key::NUM_LOCK, false},
-        SdlKeyCase{SDLK_CAPSLOCK, Key::OTHER, false},
-        SdlKeyCase{SDLK_SCROLLOCK, Key::SCROLL_LOCK, false},
-        SdlKeyCase{SDLK_RSHIFT, Key::OTHER, false}, SdlKeyCase{SDLK_LSHIFT, Key::OTHER, false},
-        SdlKeyCase{SDLK_RCTRL, Key::OTHER, false}, SdlKeyCase{SDLK_LCTRL, Key::OTHER, false},
-        SdlKeyCase{SDLK_RALT, Key::OTHER, false}, SdlKeyCase{SDLK_LALT, Key::OTHER, false},
-        SdlKeyCase{SDLK_RMETA, Key::OTHER, false}, SdlKeyCase{SDLK_LSUPER, Key::OTHER, false},
-        SdlKeyCase{SDLK_MODE, Key::OTHER, false}, SdlKeyCase{SDLK_COMPOSE, Key::OTHER, false},
-        // Just outside the modifier and lock keys.
-        SdlKeyCase{SDLK_UP, Key::OTHER, true}, SdlKeyCase{SDLK_F15, Key::OTHER, true},
-        SdlKeyCase{SDLK_HELP, Key::OTHER, true}, SdlKeyCase{SDLK_RETURN, Key::RETURN, true},
-        SdlKeyCase{SDLK_KP_ENTER, Key::RETURN, true}, SdlKeyCase{SDLK_ESCAPE, Key::OTHER, true},
-        SdlKeyCase{SDLK_a, Key::OTHER, true}, SdlKeyCase{SDLK_SPACE, Key::OTHER, true}),
-    sym_name);
+    testing::Values(KEY_CASE(PAUSE, PAUSE, false), KEY_CASE(BREAK, BREAK, false),
+                    KEY_CASE(NUMLOCK, NUM_LOCK, false), KEY_CASE(CAPSLOCK, OTHER, false),
+                    KEY_CASE(SCROLLOCK, SCROLL_LOCK, false), KEY_CASE(RSHIFT, OTHER, false),
+                    KEY_CASE(LSHIFT, OTHER, false), KEY_CASE(RCTRL, OTHER, false),
+                    KEY_CASE(LCTRL, OTHER, false), KEY_CASE(RALT, OTHER, false),
+                    KEY_CASE(LALT, OTHER, false), KEY_CASE(RMETA, OTHER, false),
+                    KEY_CASE(LSUPER, OTHER, false), KEY_CASE(MODE, OTHER, false),
+                    KEY_CASE(COMPOSE, OTHER, false),
+                    // Just outside the modifier and lock keys.
+                    KEY_CASE(UP, OTHER, true), KEY_CASE(F15, OTHER, true),
+                    KEY_CASE(HELP, OTHER, true), KEY_CASE(RETURN, RETURN, true),
+                    KEY_CASE(KP_ENTER, RETURN, true), KEY_CASE(ESCAPE, OTHER, true),
+                    KEY_CASE(a, OTHER, true), KEY_CASE(SPACE, OTHER, true)),
+    [](const testing::TestParamInfo<SdlKeyCase>& info) { return std::string(info.param.name); });
+
+#undef KEY_CASE
 
 }  // namespace
 }  // namespace mapgen
