@@ -68,7 +68,7 @@ touch "$scratch/before"
 sleep 1
 MAPGEN_TEST_PROGRAM=$mapgen MAPGEN_TEST_DESKTOP_ENTRY=$desktop \
     "$tests/tests/window/window_tests" --gtest_brief=1 \
-    --gtest_filter='WindowOpens.*:WindowTest.FirstPictureIsSeededFromTheTimeOfDayAtStart' ||
+    --gtest_filter='WindowOpens.*:DesktopEntry.*:WindowTest.FirstPictureIsSeededFromTheTimeOfDayAtStart' ||
     fail "the installed mapgen's window"
 changed=$(find "$prefix" -newer "$scratch/before")
 [ -z "$changed" ] || fail "running mapgen changed: $changed"

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -9,23 +7,6 @@
 #include "tests/window/mapgen_window.h"
 
 namespace mapgen {
-
-namespace {
-
-// The value of `key` in the desktop entry's [Desktop Entry] group: the
-// source's, or an installed one's.
-std::optional<std::string> desktop_entry_value(const std::string& key) {
-    const char* installed = std::getenv("MAPGEN_TEST_DESKTOP_ENTRY");
-    std::ifstream entry(installed != nullptr ? installed : MAPGEN_DESKTOP_ENTRY);
-    bool in_main_group = false;
-    for (std::string line; std::getline(entry, line);) {
-        if (line.starts_with("[")) in_main_group = line == "[Desktop Entry]";
-        if (in_main_group && line.starts_with(key + "=")) return line.substr(key.size() + 1);
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 TEST(WindowOpens, CaptionedUntitledAt640x480WithFixedSizeAndIcon) {
     MapgenWindow mapgen;
@@ -35,14 +16,6 @@ TEST(WindowOpens, CaptionedUntitledAt640x480WithFixedSizeAndIcon) {
     EXPECT_EQ(x.window_size(mapgen.window()), raster);
     EXPECT_EQ(x.fixed_size(mapgen.window()), std::optional(raster));
     EXPECT_EQ(x.icon_size(mapgen.window()), (XClient::Size{32, 32}));
-}
-
-// Docks and task bars match a window to its launcher by this class.
-TEST(WindowOpens, ClassIsTheDesktopEntrysStartupWMClass) {
-    MapgenWindow mapgen;
-    const std::string window_class = mapgen.x().window_class(mapgen.window());
-    EXPECT_FALSE(window_class.empty());
-    EXPECT_EQ(desktop_entry_value("StartupWMClass"), std::optional(window_class));
 }
 
 }  // namespace mapgen
