@@ -145,11 +145,11 @@ TEST_P(PlantedBeforeNamedTemporary, IsNeitherWrittenThroughNorReplacedUnasked) {
     const bool outside_there = fs::exists(outside);
     const fs::file_type planted_type = fs::symlink_status(out / planted.planted_name).type();
     const std::string bytes = "\x89PNG\r\n\x1a\nnew picture";
+    const Existing existing = force ? Existing::REPLACE : Existing::KEEP;
     const auto write = [&] {
         write_through_named_temporary(
             out / PICTURE,
-            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
-            force ? Existing::REPLACE : Existing::KEEP);
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), existing);
     };
 
     if (planted.refused_without_force && !force) {
