@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -28,6 +29,21 @@ class OrderedWork {
     }
 
   private:
+    // Until the value is no longer `old`, polling: GCC 12's atomic wait
+    // can miss a notify where it has no futex to wait on (mingw, wine),
+    // and hang the run.
+    template <class T>
+    static void wait_while(const std::atomic<T>& value, T old) {
+        for (int polls = 0; value.load(std::memory_order_acquire) == old; ++polls) {
+            if (polls < FAST_POLLS) {
+                std::this_thread::yield();
+            } else {
+                std::this_thread::sleep_for(std::chrono::microseconds(20));
+            }
+        }
+    }
+    static constexpr int FAST_POLLS = 64;
+
     // Item i waits in slot i % size until taken. `filled` holds i + 1 once
     // it is there: set with release after the item, read with acquire.
     struct Slot {
@@ -64,7 +80,7 @@ class OrderedWork {
             const auto size = static_cast<std::uint32_t>(slots_.size());
             for (std::uint32_t taken = taken_.load(std::memory_order_acquire); i >= taken + size;
                  taken = taken_.load(std::memory_order_acquire)) {
-                taken_.wait(taken, std::memory_order_acquire);
+                wait_while(taken_, taken);
             }
             if (stopped_.load(std::memory_order_acquire)) return;
             Slot& slot = slots_[i % size];
@@ -74,7 +90,6 @@ class OrderedWork {
                 slot.error = std::current_exception();
             }
             slot.filled.store(i + 1, std::memory_order_release);
-            slot.filled.notify_all();
         }
     }
 
@@ -83,13 +98,12 @@ class OrderedWork {
             Slot& slot = slots_[i % slots_.size()];
             for (std::uint32_t filled = slot.filled.load(std::memory_order_acquire);
                  filled != i + 1; filled = slot.filled.load(std::memory_order_acquire)) {
-                slot.filled.wait(filled, std::memory_order_acquire);
+                wait_while(slot.filled, filled);
             }
             if (slot.error) std::rethrow_exception(slot.error);
             Item item = std::move(*slot.item);
             slot.item.reset();
             taken_.store(i + 1, std::memory_order_release);
-            taken_.notify_all();
             take(i, item);
         }
     }
@@ -98,7 +112,6 @@ class OrderedWork {
     void stop() {
         stopped_.store(true, std::memory_order_release);
         taken_.store(count_, std::memory_order_release);
-        taken_.notify_all();
     }
 
     const std::uint32_t count_;
