@@ -75,18 +75,47 @@ void PrintTo(const Planted& c, std::ostream* os) {
     *os << c.name;
 }
 
-class PlantedName : public testing::TestWithParam<std::tuple<Planted, bool>> {};
+using PlantedCase = std::tuple<Planted, bool>;  // and whether --force is given
+
+std::string case_name(const testing::TestParamInfo<PlantedCase>& info) {
+    return std::get<0>(info.param).name + (std::get<1>(info.param) ? "WithForce" : "WithoutForce");
+}
+
+// An output folder with the name planted in it, beside another program's file.
+struct PlantedFolder {
+    fs::path out;
+    fs::path outside;
+    bool outside_there;
+    fs::file_type planted_type;
+
+    PlantedFolder(const TemporaryFolder& folder, const Planted& planted)
+        : out(folder.path() / "out"), outside(folder.path() / "outside.txt") {
+        fs::create_directory(out);
+        std::ofstream(outside) << OUTSIDE_TEXT;
+        planted.plant(out, outside);
+        outside_there = fs::exists(outside);
+        planted_type = fs::symlink_status(out / planted.planted_name).type();
+    }
+};
+
+std::set<std::string> names_in(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+class PlantedName : public testing::TestWithParam<PlantedCase> {};
 
 TEST_P(PlantedName, IsNeitherWrittenThroughNorReplacedUnasked) {
     const auto& [planted, force] = GetParam();
     TemporaryFolder folder;
-    const fs::path out = folder.path() / "out";
-    const fs::path outside = folder.path() / "outside.txt";
-    fs::create_directory(out);
-    std::ofstream(outside) << OUTSIDE_TEXT;
-    planted.plant(out, outside);
-    const bool outside_there = fs::exists(outside);
-    const fs::file_type planted_type = fs::symlink_status(out / planted.planted_name).type();
+    const PlantedFolder planted_folder(folder, planted);
+    const fs::path& out = planted_folder.out;
+    const fs::path& outside = planted_folder.outside;
+    const bool outside_there = planted_folder.outside_there;
+    const fs::file_type planted_type = planted_folder.planted_type;
 
     std::vector<std::string> args = {"--state", "7", "--out", out.string(), "--gallery"};
     if (force) args.push_back("--force");
@@ -116,34 +145,24 @@ TEST_P(PlantedName, IsNeitherWrittenThroughNorReplacedUnasked) {
     // Nothing else: no temporary left behind.
     std::set<std::string> expected = {planted.planted_name};
     if (run.status == 0) expected = {planted.planted_name, PICTURE, "index.html"};
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(out)) {
-        names.insert(entry.path().filename().string());
-    }
-    EXPECT_EQ(names, expected);
+    EXPECT_EQ(names_in(out), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, PlantedName,
-                         testing::Combine(testing::ValuesIn(PLANTED), testing::Bool()),
-                         [](const auto& info) {
-                             return std::get<0>(info.param).name +
-                                    (std::get<1>(info.param) ? "WithForce" : "WithoutForce");
-                         });
+                         testing::Combine(testing::ValuesIn(PLANTED), testing::Bool()), case_name);
 
 // The same names against the way files are written where the file system
 // has no unnamed files: a named temporary, linked or renamed into place.
-class PlantedBeforeNamedTemporary : public testing::TestWithParam<std::tuple<Planted, bool>> {};
+class PlantedBeforeNamedTemporary : public testing::TestWithParam<PlantedCase> {};
 
 TEST_P(PlantedBeforeNamedTemporary, IsNeitherWrittenThroughNorReplacedUnasked) {
     const auto& [planted, force] = GetParam();
     TemporaryFolder folder;
-    const fs::path out = folder.path() / "out";
-    const fs::path outside = folder.path() / "outside.txt";
-    fs::create_directory(out);
-    std::ofstream(outside) << OUTSIDE_TEXT;
-    planted.plant(out, outside);
-    const bool outside_there = fs::exists(outside);
-    const fs::file_type planted_type = fs::symlink_status(out / planted.planted_name).type();
+    const PlantedFolder planted_folder(folder, planted);
+    const fs::path& out = planted_folder.out;
+    const fs::path& outside = planted_folder.outside;
+    const bool outside_there = planted_folder.outside_there;
+    const fs::file_type planted_type = planted_folder.planted_type;
     const std::string bytes = "\x89PNG\r\n\x1a\nnew picture";
     const Existing existing = force ? Existing::REPLACE : Existing::KEEP;
     const auto write = [&] {
@@ -164,19 +183,11 @@ TEST_P(PlantedBeforeNamedTemporary, IsNeitherWrittenThroughNorReplacedUnasked) {
     if (outside_there) {
         EXPECT_EQ(text_of(outside), OUTSIDE_TEXT);
     }
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(out)) {
-        names.insert(entry.path().filename().string());
-    }
-    EXPECT_EQ(names, (std::set<std::string>{planted.planted_name, PICTURE}));
+    EXPECT_EQ(names_in(out), (std::set<std::string>{planted.planted_name, PICTURE}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, PlantedBeforeNamedTemporary,
-                         testing::Combine(testing::ValuesIn(PLANTED), testing::Bool()),
-                         [](const auto& info) {
-                             return std::get<0>(info.param).name +
-                                    (std::get<1>(info.param) ? "WithForce" : "WithoutForce");
-                         });
+                         testing::Combine(testing::ValuesIn(PLANTED), testing::Bool()), case_name);
 
 // The page, like the pictures, is kept unless --force is given.
 TEST(GalleryPage, AlreadyThereIsKeptUnlessForced) {
