@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "render/png_reading.h"
+#include "png/png_reading.h"
 #include "tests/support/png_writing.h"
 #include "tests/support/test_pictures.h"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "render/png_reading.h"
+#include "png/png_reading.h"
 #include "tests/support/hostile_pngs.h"
 
 int main(int argc, char** argv) {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "render/file_output.h"
-#include "render/png_encoding.h"
+#include "files/file_output.h"
+#include "png/png_encoding.h"
 #include "window/icon_and_pointer.h"
 
 namespace mapgen {

@@ -5,9 +5,9 @@
 #include <functional>
 #include <future>
 
-#include "find/generator_draws.h"
 #include "headless/program_generator.h"
 #include "interfaces/palette.h"
+#include "runs/generator_draws.h"
 
 namespace mapgen {
 

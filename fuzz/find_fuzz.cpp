@@ -6,7 +6,7 @@
 
 #include "find/picture_grid.h"
 #include "find/state_search.h"
-#include "render/png_reading.h"
+#include "png/png_reading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace mapgen;

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "find/cycle_draws.h"
 #include "find/picture_grid.h"
-#include "find/run_graph.h"
-#include "find/run_times.h"
 #include "find/state_search.h"
+#include "png/png_reading.h"
 #include "render/missing_picture.h"
-#include "render/png_reading.h"
-#include "render/shell_quoting.h"
 #include "render/time_of_day.h"
+#include "runs/cycle_draws.h"
+#include "runs/run_graph.h"
+#include "runs/run_times.h"
+#include "text/quoted_name.h"
 
 namespace mapgen {
 

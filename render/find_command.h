@@ -5,7 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "headless/run_start.h"
+#include "runs/run_start.h"
 
 namespace mapgen {
 

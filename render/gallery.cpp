@@ -9,11 +9,11 @@
 #include <system_error>
 #include <vector>
 
-#include "headless/run_start.h"
-#include "render/file_input.h"
-#include "render/file_output.h"
+#include "files/file_input.h"
+#include "files/file_output.h"
 #include "render/picture_names.h"
-#include "render/shell_quoting.h"
+#include "runs/run_start.h"
+#include "text/shell_words.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "render/file_output.h"
+#include "files/file_output.h"
 
 namespace mapgen {
 

@@ -10,14 +10,14 @@
 #include <string_view>
 #include <vector>
 
-#include "find/census.h"
+#include "files/file_output.h"
 #include "headless/headless_run_time.h"
-#include "render/file_output.h"
+#include "png/png_reading.h"
 #include "render/find_command.h"
 #include "render/gallery.h"
-#include "render/png_reading.h"
 #include "render/render_options.h"
 #include "render/render_run.h"
+#include "runs/census.h"
 
 namespace mapgen {
 namespace {

@@ -1,6 +1,6 @@
 #include "render/picture_names.h"
 
-#include "headless/run_start.h"
+#include "runs/run_start.h"
 
 namespace mapgen {
 

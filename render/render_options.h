@@ -6,8 +6,8 @@
 #include <string_view>
 #include <variant>
 
-#include "headless/run_start.h"
 #include "render/find_command.h"
+#include "runs/run_start.h"
 
 namespace mapgen {
 

@@ -7,14 +7,14 @@
 #include <thread>
 #include <vector>
 
-#include "find/run_states.h"
+#include "files/file_output.h"
 #include "headless/headless_map.h"
-#include "render/file_output.h"
+#include "png/png_encoding.h"
 #include "render/gallery.h"
 #include "render/ordered_work.h"
 #include "render/picture_names.h"
-#include "render/png_encoding.h"
 #include "render/render_options.h"
+#include "runs/run_states.h"
 
 namespace mapgen {
 

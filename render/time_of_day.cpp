@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "render/shell_quoting.h"
+#include "text/quoted_name.h"
 
 namespace mapgen {
 

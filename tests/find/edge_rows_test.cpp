@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "find/picture_grid.h"
-#include "headless/run_start.h"
+#include "runs/run_start.h"
 #include "tests/support/hostile_pngs.h"
 #include "tests/support/test_pictures.h"
 

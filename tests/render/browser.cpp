@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/render/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace mapgen {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "render/picture_names.h"
-#include "tests/render/temporary_folder.h"
 #include "tests/render/tool_process.h"
 #include "tests/support/png_decoding.h"
+#include "tests/support/temporary_folder.h"
 
 namespace mapgen {
 

@@ -10,12 +10,12 @@
 
 #include "find/picture_grid.h"
 #include "find/state_search.h"
-#include "headless/run_start.h"
 #include "render/time_of_day.h"
+#include "runs/run_start.h"
 #include "tests/render/find_answers.h"
-#include "tests/render/temporary_folder.h"
 #include "tests/render/tool_process.h"
 #include "tests/support/png_writing.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
 
 namespace mapgen {

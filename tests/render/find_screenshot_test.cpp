@@ -6,11 +6,11 @@
 #include <chrono>
 #include <thread>
 
-#include "headless/run_start.h"
+#include "runs/run_start.h"
 #include "tests/render/find_answers.h"
-#include "tests/render/temporary_folder.h"
 #include "tests/render/tool_process.h"
 #include "tests/support/png_writing.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/window/window_fixture.h"
 
 namespace mapgen {

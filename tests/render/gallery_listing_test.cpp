@@ -8,8 +8,8 @@
 #include <iterator>
 #include <string>
 
-#include "tests/render/temporary_folder.h"
 #include "tests/render/tool_process.h"
+#include "tests/support/temporary_folder.h"
 
 namespace mapgen {
 namespace {

@@ -7,14 +7,14 @@
 #include <iterator>
 #include <string>
 
-#include "headless/run_start.h"
 #include "interfaces/palette.h"
+#include "png/png_reading.h"
 #include "raster/raster.h"
 #include "render/picture_names.h"
-#include "render/png_reading.h"
+#include "runs/run_start.h"
 #include "tests/render/browser.h"
-#include "tests/render/temporary_folder.h"
 #include "tests/render/tool_process.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
 
 namespace mapgen {

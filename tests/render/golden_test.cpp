@@ -10,12 +10,12 @@
 
 #include "headless/headless_map.h"
 #include "headless/program_generator.h"
-#include "headless/run_start.h"
+#include "runs/run_start.h"
 #include "runtime/day_clock.h"
 #include "tests/render/joined_words.h"
-#include "tests/render/temporary_folder.h"
 #include "tests/render/tool_process.h"
 #include "tests/support/png_decoding.h"
+#include "tests/support/temporary_folder.h"
 
 namespace mapgen {
 

@@ -8,12 +8,12 @@
 #include <functional>
 #include <string>
 
-#include "headless/run_start.h"
+#include "runs/run_start.h"
 #include "tests/render/find_answers.h"
-#include "tests/render/temporary_folder.h"
 #include "tests/render/tool_process.h"
 #include "tests/support/hostile_pngs.h"
 #include "tests/support/png_writing.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
 
 namespace mapgen {

@@ -10,10 +10,10 @@
 #include <string>
 #include <thread>
 
+#include "png/png_reading.h"
 #include "render/picture_names.h"
-#include "render/png_reading.h"
-#include "tests/render/temporary_folder.h"
 #include "tests/render/tool_process.h"
+#include "tests/support/temporary_folder.h"
 
 namespace mapgen {
 namespace {

@@ -13,9 +13,9 @@
 #include <tuple>
 #include <vector>
 
-#include "render/named_temporary.h"
-#include "tests/render/temporary_folder.h"
+#include "files/named_temporary.h"
 #include "tests/render/tool_process.h"
+#include "tests/support/temporary_folder.h"
 
 namespace mapgen {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/render/temporary_folder.h"
 #include "tests/render/tool_process.h"
+#include "tests/support/temporary_folder.h"
 
 namespace fs = std::filesystem;
 

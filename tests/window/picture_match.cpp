@@ -3,8 +3,8 @@
 #include "find/picture_grid.h"
 #include "find/state_search.h"
 #include "headless/headless_map.h"
-#include "headless/run_start.h"
 #include "interfaces/palette.h"
+#include "runs/run_start.h"
 
 namespace mapgen {
 

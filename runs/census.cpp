@@ -1,4 +1,4 @@
-#include "find/census.h"
+#include "runs/census.h"
 
 #include <algorithm>
 #include <iomanip>

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "render/file_input.h"
+#include "files/file_input.h"
 
 namespace mapgen {
 

@@ -1,10 +1,10 @@
-#include "find/run_graph.h"
+#include "runs/run_graph.h"
 
 #include <algorithm>
 #include <deque>
 
-#include "find/cycle_draws.h"
-#include "headless/run_start.h"
+#include "runs/cycle_draws.h"
+#include "runs/run_start.h"
 #include "runtime/random_source.h"
 
 namespace mapgen {

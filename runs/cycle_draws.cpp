@@ -1,8 +1,8 @@
-#include "find/cycle_draws.h"
+#include "runs/cycle_draws.h"
 
 #include <array>
 
-#include "find/generator_draws.h"
+#include "runs/generator_draws.h"
 
 namespace mapgen {
 

@@ -1,4 +1,4 @@
-#include "render/png_reading.h"
+#include "png/png_reading.h"
 
 #include <png.h>
 
@@ -8,8 +8,8 @@
 #include <new>
 #include <string>
 
-#include "render/file_input.h"
-#include "render/shell_quoting.h"
+#include "files/file_input.h"
+#include "text/quoted_name.h"
 
 namespace mapgen {
 

@@ -1,8 +1,8 @@
-#include "find/run_states.h"
+#include "runs/run_states.h"
 
 #include <algorithm>
 
-#include "find/cycle_draws.h"
+#include "runs/cycle_draws.h"
 #include "runtime/random_source.h"
 
 namespace mapgen {

@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-#include "render/file_output.h"
+#include "files/file_output.h"
 
 namespace mapgen {
 

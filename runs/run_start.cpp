@@ -1,4 +1,4 @@
-#include "headless/run_start.h"
+#include "runs/run_start.h"
 
 #include "headless/headless_map.h"
 #include "runtime/day_clock.h"

@@ -12,9 +12,6 @@ bool shows_as_text(std::string_view text);
 // The text as one word for a shell, quoted only when it needs to be.
 std::string shell_word(std::string_view text);
 
-// A name or value in a message: in single quotes, as the user gave it.
-std::string in_quotes(std::string_view text);
-
 // The text as bash's $'…' word, every byte outside printable ASCII as
 // \xHH: the same bytes when pasted back into a shell, whatever they are.
 std::string ansi_c_quoted(std::string_view text);

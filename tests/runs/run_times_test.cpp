@@ -1,12 +1,12 @@
 // The times of day that start a run against every millisecond of a day.
-#include "find/run_times.h"
+#include "runs/run_times.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "headless/run_start.h"
+#include "runs/run_start.h"
 #include "runtime/day_clock.h"
 
 namespace mapgen {

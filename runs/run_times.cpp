@@ -1,9 +1,9 @@
-#include "find/run_times.h"
+#include "runs/run_times.h"
 
 #include <algorithm>
 
 #include "headless/headless_map.h"
-#include "headless/run_start.h"
+#include "runs/run_start.h"
 #include "runtime/day_clock.h"
 
 namespace mapgen {

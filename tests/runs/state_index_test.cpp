@@ -1,5 +1,5 @@
 // The runs' graph's index of states against a plain map, through its growth.
-#include "find/state_index.h"
+#include "runs/state_index.h"
 
 #include <gtest/gtest.h>
 

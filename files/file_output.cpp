@@ -1,9 +1,9 @@
-#include "render/file_output.h"
+#include "files/file_output.h"
 
 #include <string>
 #include <system_error>
 
-#include "render/shell_quoting.h"
+#include "text/quoted_name.h"
 
 namespace mapgen {
 

@@ -1,13 +1,13 @@
 // A run's states read off its loop against walks that take every step.
-#include "find/run_states.h"
+#include "runs/run_states.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "find/cycle_draws.h"
-#include "find/run_graph.h"
-#include "headless/run_start.h"
+#include "runs/cycle_draws.h"
+#include "runs/run_graph.h"
+#include "runs/run_start.h"
 
 namespace mapgen {
 namespace {

@@ -1,4 +1,4 @@
-#include "render/png_encoding.h"
+#include "png/png_encoding.h"
 
 #include <png.h>
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "find/state_index.h"
+#include "runs/state_index.h"
 
 namespace mapgen {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <span>
 
-#include "render/file_output.h"
+#include "files/file_output.h"
 
 namespace mapgen {
 

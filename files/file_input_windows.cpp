@@ -3,7 +3,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "render/file_input.h"
+#include "files/file_input.h"
 
 namespace mapgen {
 

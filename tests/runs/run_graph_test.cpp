@@ -1,6 +1,6 @@
 // The runs' graph against plain walks of the runs with the map program's
 // own generator, and the draw-counting step against that generator.
-#include "find/run_graph.h"
+#include "runs/run_graph.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "find/census.h"
-#include "find/cycle_draws.h"
 #include "headless/program_generator.h"
-#include "headless/run_start.h"
+#include "runs/census.h"
+#include "runs/cycle_draws.h"
+#include "runs/run_start.h"
 
 namespace mapgen {
 namespace {

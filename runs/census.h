@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <vector>
 
-#include "find/run_graph.h"
+#include "runs/run_graph.h"
 
 namespace mapgen {
 

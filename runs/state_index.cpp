@@ -1,4 +1,4 @@
-#include "find/state_index.h"
+#include "runs/state_index.h"
 
 namespace mapgen {
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "render/file_output.h"
-#include "render/named_temporary.h"
+#include "files/file_output.h"
+#include "files/named_temporary.h"
 
 namespace mapgen {
 

@@ -1,4 +1,4 @@
-#include "render/shell_quoting.h"
+#include "text/shell_words.h"
 
 #include <array>
 
@@ -78,10 +78,6 @@ std::string shell_word(std::string_view text) {
     std::string word = "'";
     for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return word + "'";
-}
-
-std::string in_quotes(std::string_view text) {
-    return "'" + std::string(text) + "'";
 }
 
 }  // namespace mapgen

@@ -1,13 +1,13 @@
 // The PNG reader gives every pixel of an image of any size, interlaced or
 // not, though it stops feeding libpng at the last row.
-#include "render/png_reading.h"
+#include "png/png_reading.h"
 
 #include <gtest/gtest.h>
 
 #include <tuple>
 
-#include "tests/render/temporary_folder.h"
 #include "tests/support/png_writing.h"
+#include "tests/support/temporary_folder.h"
 
 namespace mapgen {
 namespace {
