@@ -22,9 +22,9 @@ int whole_multiple(std::string_view text) {
     int size = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, size);
-    const bool fits = error == std::errc{} && stop == end && size > 0 && size % PICTURE_SIZE == 0 &&
-                      size / PICTURE_SIZE <= MOST_TIMES;
-    return fits ? size / PICTURE_SIZE : 0;
+    const bool fits = error == std::errc{} && stop == end && size > 0 && size % ICON_SIZE == 0 &&
+                      size / ICON_SIZE <= MOST_TIMES;
+    return fits ? size / ICON_SIZE : 0;
 }
 
 }  // namespace
@@ -34,11 +34,11 @@ int main(int argc, char** argv) {
     using namespace mapgen;
     const int times = argc == 3 ? whole_multiple(argv[1]) : 0;
     if (times == 0) {
-        std::cerr << "usage: mapgen_icon_png SIZE FILE (SIZE 32, 64, ... "
-                  << PICTURE_SIZE * MOST_TIMES << ")\n";
+        std::cerr << "usage: mapgen_icon_png SIZE FILE (SIZE 32, 64, ... " << ICON_SIZE * MOST_TIMES
+                  << ")\n";
         return 2;
     }
-    const int size = PICTURE_SIZE * times;
+    const int size = ICON_SIZE * times;
     try {
         // A build step: each build replaces the icon of the one before.
         write_whole_file(argv[2], encode_indexed_png(size, size, scaled_icon_pixels(times)),

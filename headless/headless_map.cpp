@@ -7,10 +7,4 @@ HeadlessMap::HeadlessMap(std::uint32_t random_state) : run_time_(screen_, random
     screen_.open_screen();
 }
 
-std::uint32_t HeadlessMap::random_state_at(double seconds_since_midnight) {
-    RandomSource random;
-    random.seed_random(seconds_since_midnight);
-    return random.random_state();
-}
-
 }  // namespace mapgen

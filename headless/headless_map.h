@@ -14,8 +14,6 @@ namespace mapgen {
 class HeadlessMap {
   public:
     explicit HeadlessMap(std::uint32_t random_state);
-    // The random state the running program takes from this time of day.
-    static std::uint32_t random_state_at(double seconds_since_midnight);
 
     void draw_next() { program_.map_cycle(); }
 

@@ -19,7 +19,8 @@ class ProgramGenerator {
     const CellMap& generate(std::uint32_t state);
     // The state after the last generate: the next picture's.
     std::uint32_t state_after() const { return run_time_.random_state(); }
-    std::uint32_t next_cycle_state(std::uint32_t state) {
+    // The state after one cycle from `state`, its map made.
+    std::uint32_t generate_cycle(std::uint32_t state) {
         generate(state);
         return state_after();
     }

@@ -231,7 +231,7 @@ Answer answer_of_run(const RunStart& start, const std::vector<std::uint32_t>& st
                      const std::string& picture, AllRuns& all_runs, StartTimes& times) {
     const std::uint32_t first_state = start_random_state(start);
     const std::uint32_t number = run_number(first_state);
-    const RunGraph run(std::vector<std::uint32_t>{first_state}, next_cycle_states);
+    const RunGraph run(std::vector<std::uint32_t>{first_state}, skip_cycles);
     std::vector<std::pair<std::uint32_t, std::uint32_t>> shown;  // where first, and the state
     for (const std::uint32_t state : states) {
         const std::vector<RunShowing> showing = run.runs_showing(state);
@@ -276,7 +276,7 @@ void find_picture(const FindOptions& options, std::ostream& out) {
     AllRuns all_runs(graph_of_all_runs, !options.run);
     // A run given by its number is told with its time of day.
     StartTimes times(start_times_of_runs,
-                     options.run && std::holds_alternative<StartState>(*options.run));
+                     options.run && std::holds_alternative<RunNumber>(*options.run));
     const std::size_t count = reading.pictures.size();
     const std::string file = in_quotes(options.file.string());
     std::size_t answered = 0;

@@ -132,8 +132,7 @@ RunStart run_start(const GivenOptions& given) {
     if (time && state) throw Refusal{"give --time or --state, not both"};
     if (!time && !state) throw Refusal{"give --time HH:MM:SS[.mmm] or --state S (see --help)"};
     if (state) {
-        return StartState{
-            static_cast<std::uint32_t>(whole_number("--state", *state, 0, MAX_STATE))};
+        return RunNumber{static_cast<std::uint32_t>(whole_number("--state", *state, 0, MAX_STATE))};
     }
     auto parsed = parse_time_of_day(*time);
     if (auto* reason = std::get_if<std::string>(&parsed)) throw Refusal{"--time " + *reason};

@@ -37,12 +37,12 @@ void advance(std::uint32_t* states) {
 
 }  // namespace
 
-std::uint32_t next_cycle_state(std::uint32_t state) {
+std::uint32_t skip_cycle(std::uint32_t state) {
     advance<1>(&state);
     return state;
 }
 
-void next_cycle_states(std::span<std::uint32_t> states) {
+void skip_cycles(std::span<std::uint32_t> states) {
     std::size_t i = 0;
     for (; i + SIDE_BY_SIDE <= states.size(); i += SIDE_BY_SIDE) {
         advance<SIDE_BY_SIDE>(&states[i]);

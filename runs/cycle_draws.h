@@ -9,9 +9,9 @@ namespace mapgen {
 // this one. Counts the cycle's draws without making the rolls: the edges
 // alone decide how many cells of a row draw, so each row is one jump of the
 // generator.
-std::uint32_t next_cycle_state(std::uint32_t state);
+std::uint32_t skip_cycle(std::uint32_t state);
 
 // The same for each of several states, faster than one by one.
-void next_cycle_states(std::span<std::uint32_t> states);
+void skip_cycles(std::span<std::uint32_t> states);
 
 }  // namespace mapgen

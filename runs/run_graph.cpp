@@ -151,9 +151,9 @@ std::vector<RunShowing> RunGraph::runs_before_loop(std::uint32_t node) const {
 RunGraph graph_of_all_runs() {
     std::vector<std::uint32_t> first_states;
     for (std::uint32_t run = 0; run < RUN_COUNT; ++run) {
-        first_states.push_back(start_random_state(StartState{run}));
+        first_states.push_back(start_random_state(RunNumber{run}));
     }
-    return RunGraph(first_states, next_cycle_states);
+    return RunGraph(first_states, skip_cycles);
 }
 
 }  // namespace mapgen

@@ -1,7 +1,7 @@
 #include "runs/run_start.h"
 
-#include "headless/headless_map.h"
 #include "runtime/day_clock.h"
+#include "runtime/random_source.h"
 
 namespace mapgen {
 
@@ -19,9 +19,9 @@ double seconds_at_start(StartTime start) {
 
 std::uint32_t start_random_state(const RunStart& start) {
     if (const auto* time = std::get_if<StartTime>(&start)) {
-        return HeadlessMap::random_state_at(seconds_at_start(*time));
+        return RandomSource::state_seeded_at(seconds_at_start(*time));
     }
-    return std::get<StartState>(start).run_number << RandomSource::SEED_SHIFT | UNSEEDED_BITS;
+    return std::get<RunNumber>(start).number << RandomSource::SEED_SHIFT | UNSEEDED_BITS;
 }
 
 std::uint32_t run_number(std::uint32_t random_state) {

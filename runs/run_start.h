@@ -21,11 +21,11 @@ struct StartTime {
 };
 
 // A run named by its number.
-struct StartState {
-    std::uint32_t run_number;
+struct RunNumber {
+    std::uint32_t number;
 };
 
-using RunStart = std::variant<StartTime, StartState>;
+using RunStart = std::variant<StartTime, RunNumber>;
 
 // The seconds_since_midnight value the program seeds from at that time.
 double seconds_at_start(StartTime start);

@@ -8,7 +8,7 @@
 namespace mapgen {
 
 RunStates::RunStates(std::uint32_t first_state, std::uint32_t last)
-    : RunStates(first_state, last, next_cycle_state) {}
+    : RunStates(first_state, last, skip_cycle) {}
 
 RunStates::RunStates(std::uint32_t first_state, std::uint32_t last, Step step) {
     if (last == 0) return;

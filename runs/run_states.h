@@ -15,7 +15,7 @@ class RunStates {
     // states lie below 2^24, as the random source's do.
     using Step = std::uint32_t (*)(std::uint32_t);
 
-    // Steps with next_cycle_state, the cycle's draws counted.
+    // Steps with skip_cycle, the cycle's draws counted.
     RunStates(std::uint32_t first_state, std::uint32_t last);
     RunStates(std::uint32_t first_state, std::uint32_t last, Step step);
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "headless/headless_map.h"
 #include "runs/run_start.h"
 #include "runtime/day_clock.h"
+#include "runtime/random_source.h"
 
 namespace mapgen {
 
@@ -47,7 +47,7 @@ std::int64_t name_of(const Tick& tick) {
 }
 
 std::uint32_t run_of(const Tick& tick) {
-    return run_number(HeadlessMap::random_state_at(DayClock::seconds_of_tick(tick.number)));
+    return run_number(RandomSource::state_seeded_at(DayClock::seconds_of_tick(tick.number)));
 }
 
 }  // namespace

@@ -12,4 +12,10 @@ void RandomSource::seed_random(double t) {
     random_state_ = ((h & SEED_MASK) << SEED_SHIFT) | (random_state_ & KEPT_MASK);
 }
 
+std::uint32_t RandomSource::state_seeded_at(double seconds_since_midnight) {
+    RandomSource random;
+    random.seed_random(seconds_since_midnight);
+    return random.random_state();
+}
+
 }  // namespace mapgen

@@ -19,6 +19,8 @@ class RandomSource {
 
     // Only the upper 16 bits of the 24-bit state come from the seed.
     void seed_random(double t);
+    // The random state the running program takes from this time of day.
+    static std::uint32_t state_seeded_at(double seconds_since_midnight);
     // The state after this one; the low bits of a product do not depend on
     // the bits above them, so 32-bit arithmetic is exact here.
     static constexpr std::uint32_t next_state(std::uint32_t state) {

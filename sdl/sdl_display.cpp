@@ -34,14 +34,14 @@ void SdlDisplay::dress_window() {
     SDL_WM_SetCaption("Untitled", "Untitled");
 
     auto pixels = icon_pixels();
-    SDL_Surface* icon = SDL_CreateRGBSurface(SDL_SWSURFACE, PICTURE_SIZE, PICTURE_SIZE, 32,
-                                             0x00FF0000, 0x0000FF00, 0x000000FF, 0);
+    SDL_Surface* icon = SDL_CreateRGBSurface(SDL_SWSURFACE, ICON_SIZE, ICON_SIZE, 32, 0x00FF0000,
+                                             0x0000FF00, 0x000000FF, 0);
     if (icon != nullptr) {
-        for (int y = 0; y < PICTURE_SIZE; ++y) {
+        for (int y = 0; y < ICON_SIZE; ++y) {
             auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(icon->pixels) +
                                                          y * icon->pitch);
-            for (int x = 0; x < PICTURE_SIZE; ++x) {
-                const Rgb c = PALETTE[pixels[y * PICTURE_SIZE + x]];
+            for (int x = 0; x < ICON_SIZE; ++x) {
+                const Rgb c = PALETTE[pixels[y * ICON_SIZE + x]];
                 out[x] = SDL_MapRGB(icon->format, c.r, c.g, c.b);
             }
         }
@@ -50,7 +50,7 @@ void SdlDisplay::dress_window() {
     }
 
     PointerImage arrow = arrow_pointer();
-    pointer_ = SDL_CreateCursor(arrow.data.data(), arrow.mask.data(), PICTURE_SIZE, PICTURE_SIZE,
+    pointer_ = SDL_CreateCursor(arrow.data.data(), arrow.mask.data(), ICON_SIZE, ICON_SIZE,
                                 arrow.hot_x, arrow.hot_y);
     if (pointer_ != nullptr) SDL_SetCursor(pointer_);
 }

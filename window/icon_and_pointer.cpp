@@ -19,7 +19,7 @@ constexpr std::string_view ICON_MAP[] = {
     "BBBBGBBB",  //
     "BBBBBBBB",  //
 };
-constexpr int ICON_BOX = PICTURE_SIZE / 8;
+constexpr int ICON_BOX = ICON_SIZE / 8;
 
 std::uint8_t icon_colour(char letter) {
     switch (letter) {
@@ -64,12 +64,12 @@ constexpr std::string_view ARROW[] = {
 
 }  // namespace
 
-std::array<std::uint8_t, PICTURE_SIZE * PICTURE_SIZE> icon_pixels() {
-    std::array<std::uint8_t, PICTURE_SIZE * PICTURE_SIZE> pixels{};
-    for (int y = 0; y < PICTURE_SIZE; ++y) {
-        for (int x = 0; x < PICTURE_SIZE; ++x) {
+std::array<std::uint8_t, ICON_SIZE * ICON_SIZE> icon_pixels() {
+    std::array<std::uint8_t, ICON_SIZE * ICON_SIZE> pixels{};
+    for (int y = 0; y < ICON_SIZE; ++y) {
+        for (int x = 0; x < ICON_SIZE; ++x) {
             const bool outline = x % ICON_BOX == 0 || y % ICON_BOX == 0;
-            pixels[y * PICTURE_SIZE + x] =
+            pixels[y * ICON_SIZE + x] =
                 outline ? COLOR_WHITE : icon_colour(ICON_MAP[y / ICON_BOX][x / ICON_BOX]);
         }
     }
@@ -81,7 +81,7 @@ PointerImage arrow_pointer() {
     int y = 0;
     for (std::string_view line : ARROW) {
         for (int x = 0; x < static_cast<int>(line.size()); ++x) {
-            const int byte = (y * PICTURE_SIZE + x) / 8;
+            const int byte = (y * ICON_SIZE + x) / 8;
             const auto bit = static_cast<std::uint8_t>(0x80 >> (x % 8));
             if (line[x] == 'X' || line[x] == '.') image.mask[byte] |= bit;
             if (line[x] == 'X') image.data[byte] |= bit;
@@ -93,12 +93,12 @@ PointerImage arrow_pointer() {
 
 std::vector<std::uint8_t> scaled_icon_pixels(int times) {
     const auto icon = icon_pixels();
-    const int size = PICTURE_SIZE * times;
+    const int size = ICON_SIZE * times;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size * size));
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             pixels[static_cast<std::size_t>(y * size + x)] =
-                icon[static_cast<std::size_t>((y / times) * PICTURE_SIZE + x / times)];
+                icon[static_cast<std::size_t>((y / times) * ICON_SIZE + x / times)];
         }
     }
     return pixels;

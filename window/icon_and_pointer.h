@@ -6,10 +6,10 @@
 
 namespace mapgen {
 
-inline constexpr int PICTURE_SIZE = 32;
+inline constexpr int ICON_SIZE = 32;
 
 // The window icon: palette indices, row-major.
-std::array<std::uint8_t, PICTURE_SIZE * PICTURE_SIZE> icon_pixels();
+std::array<std::uint8_t, ICON_SIZE * ICON_SIZE> icon_pixels();
 
 // The icon `times` as wide and high, each of its pixels a square of the
 // same colour: what the desktop's larger icons are drawn from.
@@ -18,8 +18,8 @@ std::vector<std::uint8_t> scaled_icon_pixels(int times);
 // A 32x32 two-colour pointer in the bit layout SDL_CreateCursor takes: most
 // significant bit first; data 1 is black, mask 0 is transparent.
 struct PointerImage {
-    std::array<std::uint8_t, PICTURE_SIZE * PICTURE_SIZE / 8> data{};
-    std::array<std::uint8_t, PICTURE_SIZE * PICTURE_SIZE / 8> mask{};
+    std::array<std::uint8_t, ICON_SIZE * ICON_SIZE / 8> data{};
+    std::array<std::uint8_t, ICON_SIZE * ICON_SIZE / 8> mask{};
     int hot_x = 0;
     int hot_y = 0;
 };

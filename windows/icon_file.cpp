@@ -29,7 +29,7 @@ int image_bytes(int size) {
 }
 
 void put_image(std::vector<std::uint8_t>& out, int size) {
-    const std::vector<std::uint8_t> icon = scaled_icon_pixels(size / PICTURE_SIZE);
+    const std::vector<std::uint8_t> icon = scaled_icon_pixels(size / ICON_SIZE);
     put(out, BITMAP_HEADER_BYTES, 4);
     put(out, static_cast<std::uint32_t>(size), 4);
     // The height counts the colour bitmap and the mask together.
@@ -54,7 +54,7 @@ void put_image(std::vector<std::uint8_t>& out, int size) {
 
 std::vector<std::uint8_t> icon_file(const std::vector<int>& sizes) {
     for (const int size : sizes) {
-        if (size <= 0 || size % PICTURE_SIZE != 0 || size > MOST_SIZE) {
+        if (size <= 0 || size % ICON_SIZE != 0 || size > MOST_SIZE) {
             throw std::invalid_argument("icon size " + std::to_string(size) +
                                         " is not 32, 64, 96 or 128");
         }

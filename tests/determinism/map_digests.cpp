@@ -46,7 +46,7 @@ void print_clock() {
     for (std::int64_t ms = 0; ms < DayClock::MS_PER_DAY; ++ms) {
         const double t = DayClock::seconds_at(ms);
         seconds.add_value(t);
-        seeds.add_value(HeadlessMap::random_state_at(t));
+        seeds.add_value(RandomSource::state_seeded_at(t));
     }
     std::printf("clock %016" PRIx64 " seeds %016" PRIx64 "\n", seconds.value(), seeds.value());
 }

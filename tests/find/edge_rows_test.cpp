@@ -15,7 +15,7 @@ class EdgeRows : public testing::TestWithParam<std::uint32_t> {};
 
 TEST_P(EdgeRows, GiveThePicturesBoxes) {
     const std::vector<std::uint8_t> raster =
-        drawn_picture(start_random_state(StartState{GetParam()}), 3);
+        drawn_picture(start_random_state(RunNumber{GetParam()}), 3);
     const std::optional<VisibleBoxes> whole = find_visible_boxes(rgb_of_raster(raster));
     const std::optional<VisibleBoxes> at_edges = find_visible_boxes(edge_row_grid(raster));
     ASSERT_TRUE(whole.has_value());

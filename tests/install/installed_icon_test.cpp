@@ -26,7 +26,7 @@ std::string scaled_icon_difference(const DecodedPng& png, std::uint32_t size) {
         for (std::uint32_t x = 0; x < size; ++x) {
             const std::uint8_t index = png.pixels[y * size + x];
             const Rgb want =
-                PALETTE[icon[(y * PICTURE_SIZE / size) * PICTURE_SIZE + x * PICTURE_SIZE / size]];
+                PALETTE[icon[(y * ICON_SIZE / size) * ICON_SIZE + x * ICON_SIZE / size]];
             const bool same = index < png.palette.size() && png.palette[index].r == want.r &&
                               png.palette[index].g == want.g && png.palette[index].b == want.b;
             if (!same) return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
@@ -46,13 +46,13 @@ TEST(InstalledIcon, EverySizeIsTheWindowIconScaledByAWholeNumber) {
         const std::string folder = entry.path().parent_path().parent_path().filename().string();
         EXPECT_EQ(folder, std::to_string(png.width) + "x" + std::to_string(png.height));
         ASSERT_EQ(png.width, png.height);
-        ASSERT_EQ(png.width % PICTURE_SIZE, 0u);
+        ASSERT_EQ(png.width % ICON_SIZE, 0u);
         ASSERT_EQ(png.color_type, PNG_INDEXED);
         ASSERT_EQ(png.bit_depth, 8);
         EXPECT_EQ(scaled_icon_difference(png, png.width), "");
         sizes.insert(png.width);
     }
-    EXPECT_TRUE(sizes.contains(PICTURE_SIZE)) << "no icon of the window's own size";
+    EXPECT_TRUE(sizes.contains(ICON_SIZE)) << "no icon of the window's own size";
     EXPECT_GE(sizes.size(), 2u) << "no larger icon for menus that want one";
 }
 

@@ -31,7 +31,7 @@ void write_bytes(const fs::path& file, const std::string& bytes) {
 }
 
 std::vector<std::uint8_t> good_picture() {
-    return drawn_picture(start_random_state(StartState{5}), 40);
+    return drawn_picture(start_random_state(RunNumber{5}), 40);
 }
 
 std::string good_png(const fs::path& folder) {

@@ -22,7 +22,7 @@ namespace mapgen {
 namespace {
 
 std::vector<std::uint8_t> picture_of(const Place& place) {
-    return drawn_picture(start_random_state(StartState{place.run_number}), place.first);
+    return drawn_picture(start_random_state(RunNumber{place.run_number}), place.first);
 }
 
 RgbPicture shot_of(const Place& place) {

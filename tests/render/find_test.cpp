@@ -27,7 +27,7 @@ void PrintTo(const Saved& c, std::ostream* os) {
 }
 
 std::vector<std::uint8_t> picture_of(const Saved& saved) {
-    return drawn_picture(start_random_state(StartState{saved.run_number}), saved.number);
+    return drawn_picture(start_random_state(RunNumber{saved.run_number}), saved.number);
 }
 
 class FindSaved : public testing::TestWithParam<Saved> {

@@ -222,7 +222,7 @@ TEST_F(Gallery, DrawsEveryThumbnailCrisplyInTheBrowser) {
     const RgbPicture shot = read_png_as_rgb(shot_file);
     for (const Shown& shown : SHOWN) {
         const std::vector<std::uint8_t> picture =
-            drawn_picture(start_random_state(StartState{shown.run_number}), shown.number);
+            drawn_picture(start_random_state(RunNumber{shown.run_number}), shown.number);
         EXPECT_TRUE(holds_thumbnail(shot, picture))
             << picture_file_name(shown.run_number, shown.number) << " is not drawn";
     }

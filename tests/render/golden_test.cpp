@@ -30,7 +30,7 @@ struct RunCase {
 
 std::uint32_t state_at(int hours, int minutes, int seconds, int ms) {
     const std::int64_t ms_of_day = ((hours * 60 + minutes) * 60 + seconds) * 1000 + ms;
-    return HeadlessMap::random_state_at(DayClock::seconds_at(ms_of_day));
+    return RandomSource::state_seeded_at(DayClock::seconds_at(ms_of_day));
 }
 
 const RunCase RUNS[] = {
@@ -63,7 +63,7 @@ std::vector<std::string> with(std::vector<std::string> args, const RunCase& run)
 std::uint32_t state_at_first(const RunCase& run) {
     ProgramGenerator generator;
     std::uint32_t state = run.random_state;
-    for (int picture = 1; picture < run.first; ++picture) state = generator.next_cycle_state(state);
+    for (int picture = 1; picture < run.first; ++picture) state = generator.generate_cycle(state);
     return state;
 }
 

@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 RgbPicture good_picture() {
-    return rgb_of_raster(drawn_picture(start_random_state(StartState{5}), 40));
+    return rgb_of_raster(drawn_picture(start_random_state(RunNumber{5}), 40));
 }
 
 void write_bytes(const fs::path& file, const std::string& bytes) {
@@ -135,7 +135,7 @@ const Readable READABLE[] = {
     {"EdgeRowsOnePixelHigh",
      [] {
          return png_with_tail_of_zeros(
-             edge_row_grid(drawn_picture(start_random_state(StartState{5}), 40)), 0);
+             edge_row_grid(drawn_picture(start_random_state(RunNumber{5}), 40)), 0);
      }},
 };
 

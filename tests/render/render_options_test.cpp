@@ -56,8 +56,8 @@ TEST_P(ParseAccepted, FillsEveryOption) {
         ASSERT_TRUE(std::holds_alternative<StartTime>(options.start));
         EXPECT_EQ(std::get<StartTime>(options.start).ms_of_day, c.ms_of_day);
     } else {
-        ASSERT_TRUE(std::holds_alternative<StartState>(options.start));
-        EXPECT_EQ(std::get<StartState>(options.start).run_number, c.state);
+        ASSERT_TRUE(std::holds_alternative<RunNumber>(options.start));
+        EXPECT_EQ(std::get<RunNumber>(options.start).number, c.state);
     }
     EXPECT_EQ(options.first, c.first);
     EXPECT_EQ(options.count, c.count);
@@ -134,7 +134,7 @@ TEST_P(ParseOtherTask, GivesTheTaskAndItsOptions) {
     EXPECT_EQ(find->all, c.all);
     ASSERT_EQ(find->run.has_value(), c.run != -1);
     if (c.run >= 0) {
-        EXPECT_EQ(std::get<StartState>(*find->run).run_number, c.run);
+        EXPECT_EQ(std::get<RunNumber>(*find->run).number, c.run);
     } else if (c.run == -2) {
         EXPECT_TRUE(std::holds_alternative<StartTime>(*find->run));
     }
@@ -150,9 +150,9 @@ TEST(ParseGallery, AfterARunIsAskedForWithIt) {
 }
 
 TEST(ParseState, PicksTheRandomStateStraight) {
-    EXPECT_EQ(start_random_state(StartState{0}), 0u);
-    EXPECT_EQ(start_random_state(StartState{1}), 256u);
-    EXPECT_EQ(start_random_state(StartState{65535}), 0xFFFF00u);
+    EXPECT_EQ(start_random_state(RunNumber{0}), 0u);
+    EXPECT_EQ(start_random_state(RunNumber{1}), 256u);
+    EXPECT_EQ(start_random_state(RunNumber{65535}), 0xFFFF00u);
     EXPECT_EQ(run_number(0xFFFF00u), 65535u);
 }
 

@@ -26,10 +26,10 @@ TEST(CycleDraws, RunsFirstStepsAndStatesAllOverAreTheGenerators) {
     // Odd steps through all 2^24 states, low bits included.
     for (std::uint32_t i = 0; i < 16384; ++i) states.push_back((i * 838861u + 7u) & 0xFFFFFF);
     std::vector<std::uint32_t> side_by_side = states;
-    next_cycle_states(side_by_side);
+    skip_cycles(side_by_side);
     for (std::size_t i = 0; i < states.size(); ++i) {
-        const std::uint32_t next = generator.next_cycle_state(states[i]);
-        ASSERT_EQ(next_cycle_state(states[i]), next) << "state " << states[i];
+        const std::uint32_t next = generator.generate_cycle(states[i]);
+        ASSERT_EQ(skip_cycle(states[i]), next) << "state " << states[i];
         ASSERT_EQ(side_by_side[i], next) << "state " << states[i] << " among others";
     }
 }
@@ -77,12 +77,12 @@ const std::vector<std::uint32_t>& few_runs() {
 const PlainWalk& plain_walk() {
     static ProgramGenerator generator;
     static const PlainWalk walk = walk_plainly(
-        few_runs(), [](std::uint32_t state) { return generator.next_cycle_state(state); });
+        few_runs(), [](std::uint32_t state) { return generator.generate_cycle(state); });
     return walk;
 }
 
 TEST(ReducedCensus, EqualsThePlainWalk) {
-    const RunGraph graph(few_runs(), next_cycle_states);
+    const RunGraph graph(few_runs(), skip_cycles);
     const Census census = take_census(graph);
     const PlainWalk& plain = plain_walk();
     EXPECT_EQ(census.runs, few_runs().size());
@@ -103,7 +103,7 @@ TEST(ReducedCensus, EqualsThePlainWalk) {
 // Where each run shows a state first, for states before and on the loop,
 // and how long the loop is where they lie on it.
 TEST(ReducedGraph, EachRunShowsAStateWhereItsPlainWalkDoes) {
-    const RunGraph graph(few_runs(), next_cycle_states);
+    const RunGraph graph(few_runs(), skip_cycles);
     const PlainWalk& plain = plain_walk();
     for (std::size_t from = 0; from < few_runs().size(); ++from) {
         const std::vector<std::uint32_t>& pictures = plain.pictures[from];
@@ -156,7 +156,7 @@ TEST(WholeCensus, HasThePlainWalksLoopAndFitsTheFirstLimit) {
     ASSERT_EQ(lines.size(), 6u) << printed.str();
     EXPECT_EQ(lines.at("runs"), "65536");
     EXPECT_EQ(lines.at("loops"), "1");
-    const PlainWalk plain = walk_plainly(few_runs(), next_cycle_state);
+    const PlainWalk plain = walk_plainly(few_runs(), skip_cycle);
     ASSERT_EQ(plain.loop_lengths.size(), 1u);
     EXPECT_EQ(std::stoul(lines.at("loop length")), *plain.loop_lengths.begin());
     EXPECT_GE(std::stoul(lines.at("different pictures")), plain.all_pictures.size());

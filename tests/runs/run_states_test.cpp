@@ -70,13 +70,13 @@ TEST(RunStates, RealRunsAreTheirWalksUpToTheLastPictureAsked) {
     constexpr std::uint32_t LAST = MAX_FIRST + 999;
     for (const std::uint32_t run : {0u, 12u, 4321u, RUN_COUNT - 1}) {
         SCOPED_TRACE("run " + std::to_string(run));
-        const std::uint32_t first = start_random_state(StartState{run});
+        const std::uint32_t first = start_random_state(RunNumber{run});
         const RunStates states(first, LAST);
-        const std::vector<std::uint32_t> walked = walk_every_step(first, LAST, next_cycle_state);
+        const std::vector<std::uint32_t> walked = walk_every_step(first, LAST, skip_cycle);
         for (std::uint32_t picture = 1; picture <= LAST; ++picture) {
             ASSERT_EQ(states.state_of(picture), walked[picture - 1]) << "picture " << picture;
         }
-        const RunGraph graph(std::vector<std::uint32_t>{first}, next_cycle_states);
+        const RunGraph graph(std::vector<std::uint32_t>{first}, skip_cycles);
         ASSERT_TRUE(states.loop_found());
         EXPECT_EQ(states.pictures_before_loop(), graph.pictures_before_loop(0));
         EXPECT_EQ(states.loop_length(), graph.loop_lengths().at(0));

@@ -14,7 +14,7 @@ namespace mapgen {
 std::vector<std::uint8_t> drawn_picture(std::uint32_t first_state, int number) {
     ProgramGenerator generator;
     std::uint32_t state = first_state;
-    for (int picture = 1; picture < number; ++picture) state = generator.next_cycle_state(state);
+    for (int picture = 1; picture < number; ++picture) state = generator.generate_cycle(state);
     HeadlessMap map(state);
     map.draw_next();
     return map.raster().pixels();
@@ -81,9 +81,9 @@ RgbPicture scaled_smooth(const RgbPicture& image, std::size_t width, std::size_t
 
 RgbPicture with_pointer(RgbPicture image, std::size_t x, std::size_t y) {
     const PointerImage pointer = arrow_pointer();
-    for (int row = 0; row < PICTURE_SIZE; ++row) {
-        for (int column = 0; column < PICTURE_SIZE; ++column) {
-            const int bit = row * PICTURE_SIZE + column;
+    for (int row = 0; row < ICON_SIZE; ++row) {
+        for (int column = 0; column < ICON_SIZE; ++column) {
+            const int bit = row * ICON_SIZE + column;
             const auto byte = static_cast<std::size_t>(bit / 8);
             const int mask = 0x80 >> (bit % 8);
             const std::size_t px = x + static_cast<std::size_t>(column - pointer.hot_x);

@@ -69,7 +69,7 @@ TEST(HeadlessMap, RandomStateAtMatchesTheRunningProgramsSeed) {
         const double t = DayClock::seconds_at(ms);
         RandomSource seeded;
         seeded.seed_random(t);
-        EXPECT_EQ(HeadlessMap::random_state_at(t), seeded.random_state()) << ms;
+        EXPECT_EQ(RandomSource::state_seeded_at(t), seeded.random_state()) << ms;
 
         // The program seeded at start-up from this time draws its first picture alike.
         ScriptedRunTime run_time;
@@ -82,7 +82,7 @@ TEST(HeadlessMap, RandomStateAtMatchesTheRunningProgramsSeed) {
             throw ms;
         };
         EXPECT_THROW(program.run_program(), std::int64_t);
-        HeadlessMap map(HeadlessMap::random_state_at(t));
+        HeadlessMap map(RandomSource::state_seeded_at(t));
         map.draw_next();
         EXPECT_TRUE(same_cells(map.cell_map(), shown)) << ms;
     }

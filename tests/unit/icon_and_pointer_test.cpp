@@ -15,8 +15,8 @@ namespace {
 enum class Shade { TRANSPARENT, BLACK, WHITE, INVERTED };
 
 Shade shade_at(const PointerImage& image, int x, int y) {
-    if (x < 0 || y < 0 || x >= PICTURE_SIZE || y >= PICTURE_SIZE) return Shade::TRANSPARENT;
-    const int byte = (y * PICTURE_SIZE + x) / 8;
+    if (x < 0 || y < 0 || x >= ICON_SIZE || y >= ICON_SIZE) return Shade::TRANSPARENT;
+    const int byte = (y * ICON_SIZE + x) / 8;
     const int bit = 0x80 >> (x % 8);
     const bool data = (image.data[byte] & bit) != 0;
     const bool mask = (image.mask[byte] & bit) != 0;
@@ -34,8 +34,8 @@ TEST(ArrowPointer, HotSpotIsTheTipAndOpaqueBlack) {
 TEST(ArrowPointer, BlackOutlineAroundAWhiteInside) {
     const PointerImage arrow = arrow_pointer();
     int white = 0, black = 0;
-    for (int y = 0; y < PICTURE_SIZE; ++y) {
-        for (int x = 0; x < PICTURE_SIZE; ++x) {
+    for (int y = 0; y < ICON_SIZE; ++y) {
+        for (int x = 0; x < ICON_SIZE; ++x) {
             const Shade here = shade_at(arrow, x, y);
             ASSERT_NE(here, Shade::INVERTED) << x << "," << y;
             if (here == Shade::TRANSPARENT) continue;
@@ -68,17 +68,17 @@ TEST(ArrowPointer, PointsDownAndRightFromItsTip) {
 TEST(Icon, UsesThePaletteAndAWhiteGrid) {
     const auto icon = icon_pixels();
     std::set<int> inside_colours;
-    constexpr int BOX = PICTURE_SIZE / 8;
-    for (int y = 0; y < PICTURE_SIZE; ++y) {
-        for (int x = 0; x < PICTURE_SIZE; ++x) {
-            const int colour = icon[y * PICTURE_SIZE + x];
+    constexpr int BOX = ICON_SIZE / 8;
+    for (int y = 0; y < ICON_SIZE; ++y) {
+        for (int x = 0; x < ICON_SIZE; ++x) {
+            const int colour = icon[y * ICON_SIZE + x];
             ASSERT_LT(colour, PALETTE_SIZE);
             if (x % BOX == 0 || y % BOX == 0) {
                 EXPECT_EQ(colour, COLOR_WHITE) << "grid at " << x << "," << y;
             } else {
                 EXPECT_NE(colour, COLOR_WHITE) << "box at " << x << "," << y;
                 // Each box one colour, like a cell of the map.
-                EXPECT_EQ(colour, icon[(y - y % BOX + 1) * PICTURE_SIZE + x - x % BOX + 1]);
+                EXPECT_EQ(colour, icon[(y - y % BOX + 1) * ICON_SIZE + x - x % BOX + 1]);
                 inside_colours.insert(colour);
             }
         }

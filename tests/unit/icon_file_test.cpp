@@ -58,7 +58,7 @@ TEST(IconFile, PixelsAreTheWindowIconsScaledUpAndOpaque) {
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
             const std::size_t at = pixels + (static_cast<std::size_t>(63 - y) * 64 + x) * 4;
-            const Rgb colour = PALETTE[icon[(y / 2) * PICTURE_SIZE + x / 2]];
+            const Rgb colour = PALETTE[icon[(y / 2) * ICON_SIZE + x / 2]];
             ASSERT_EQ(file[at], colour.b) << x << "," << y;
             ASSERT_EQ(file[at + 1], colour.g) << x << "," << y;
             ASSERT_EQ(file[at + 2], colour.r) << x << "," << y;

@@ -67,7 +67,7 @@ std::optional<std::uint32_t> first_picture_state(const RgbPicture& shot) {
     if (!all_boxes_filled(shot)) return std::nullopt;
     for (const std::uint32_t state : states_drawing(*find_visible_boxes(shot))) {
         // Only the states a time of day can seed start a run's first picture.
-        if (start_random_state(StartState{run_number(state)}) != state) continue;
+        if (start_random_state(RunNumber{run_number(state)}) != state) continue;
         HeadlessMap map(state);
         map.draw_next();
         if (shows_raster(shot, map.raster().pixels())) return state;

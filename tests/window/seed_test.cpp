@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <set>
 
-#include "headless/headless_map.h"
 #include "runtime/day_clock.h"
+#include "runtime/random_source.h"
 #include "tests/window/window_fixture.h"
 
 namespace mapgen {
@@ -36,7 +36,7 @@ TEST_F(WindowTest, FirstPictureIsSeededFromTheTimeOfDayAtStart) {
     std::set<std::uint32_t> seeded;
     for (std::int64_t ms = before; ms <= after; ++ms) {
         seeded.insert(
-            HeadlessMap::random_state_at(DayClock::seconds_at(ms % DayClock::MS_PER_DAY)));
+            RandomSource::state_seeded_at(DayClock::seconds_at(ms % DayClock::MS_PER_DAY)));
     }
     EXPECT_TRUE(seeded.contains(first_random_state()))
         << "state " << first_random_state() << " is none of the " << seeded.size()
