@@ -11,6 +11,8 @@ include(ExternalProject)
 
 set(DEBIAN_LIBRARY_FETCH ${CMAKE_CURRENT_LIST_DIR}/../scripts/fetch-debian-source)
 cmake_path(NORMAL_PATH DEBIAN_LIBRARY_FETCH)
+find_program(FLOCK flock REQUIRED)
+file(MAKE_DIRECTORY ${DEBIAN_SOURCE_CACHE})
 
 # The toolchain file and the files beside it that it includes.
 function(debian_library_toolchain_files out)
@@ -69,8 +71,9 @@ function(debian_library)
         BINARY_DIR ${binary}/build
         STAMP_DIR ${binary}/stamp
         TMP_DIR ${binary}/tmp
-        DOWNLOAD_COMMAND ${DEBIAN_LIBRARY_FETCH} ${arg_SUITE} ${arg_PACKAGE}
-                         ${DEBIAN_SOURCE_CACHE} ${source}
+        # One at a time: apt locks a suite's lists while it reads them.
+        DOWNLOAD_COMMAND ${FLOCK} ${DEBIAN_SOURCE_CACHE}/fetch.lock ${DEBIAN_LIBRARY_FETCH}
+                         ${arg_SUITE} ${arg_PACKAGE} ${DEBIAN_SOURCE_CACHE} ${source}
         UPDATE_COMMAND ""
         ${patch}
         # From a clean folder: a cache and objects kept from another toolchain
