@@ -7,13 +7,8 @@ set -euo pipefail
 build=$1 cpack=$2 objdump=$3
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 zip=$build/mapgen-$version-windows-x86.zip
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+# shellcheck source=SCRIPTDIR/../install/checks.sh
+. "$(dirname "$0")/../install/checks.sh"
 
 rm -f "$zip"
 (cd "$build" && "$cpack" -G ZIP >/dev/null)
