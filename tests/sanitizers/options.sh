@@ -13,4 +13,6 @@ SANITIZER_EXIT_CODE=66
 export ASAN_OPTIONS="halt_on_error=1:exitcode=$SANITIZER_EXIT_CODE:detect_leaks=1:symbolize=0:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
 export LSAN_OPTIONS="suppressions=$SANITIZER_SUPPRESSIONS/lsan.supp:print_suppressions=0:symbolize=0:exitcode=$SANITIZER_EXIT_CODE"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=$SANITIZER_EXIT_CODE"
-export TSAN_OPTIONS="suppressions=$SANITIZER_SUPPRESSIONS/tsan.supp:print_suppressions=0:symbolize=0:halt_on_error=1:exitcode=$SANITIZER_EXIT_CODE:second_deadlock_stack=1"
+# ThreadSanitizer waits a second at exit while other threads live, as
+# mapgen's ending watch does to the end: the window tests time the exit.
+export TSAN_OPTIONS="suppressions=$SANITIZER_SUPPRESSIONS/tsan.supp:print_suppressions=0:symbolize=0:halt_on_error=1:exitcode=$SANITIZER_EXIT_CODE:second_deadlock_stack=1:atexit_sleep_ms=0"
