@@ -88,18 +88,22 @@ bool SdlDisplay::set_mode(int step) {
 }
 
 bool SdlDisplay::present_screen(DisplayPause& pause, const Raster& raster) {
-    if (pause.stand_still_if_asked()) return true;
+    // Opening the window reads nothing of the raster, so it need not wait
+    // for the program thread to let the display go on.
+    const bool held = pause.stand_still_if_asked();
     if (surface_ == nullptr && !set_mode(0)) return false;
-    if (step_requested_) {
-        step_requested_ = false;
+    if (held) return true;
+    if (steps_requested_ > 0) {
         if (!modes_known_) {
             full_screen_modes_ =
                 full_screen_modes(listed_full_screen_modes(), SCREEN_WIDTH, SCREEN_HEIGHT);
             modes_known_ = true;
         }
-        const int next = next_display_step(step_, static_cast<int>(full_screen_modes_.size()));
+        const int next = display_step_after(step_, steps_requested_,
+                                            static_cast<int>(full_screen_modes_.size()));
+        steps_requested_ = 0;
         // A full screen that fails falls back to the window.
-        if (!set_mode(next) && (next == 0 || !set_mode(0))) return false;
+        if (next != step_ && !set_mode(next) && (next == 0 || !set_mode(0))) return false;
     }
     const std::uint64_t version = raster.version();
     if (!surface_current_ || version != shown_version_) {

@@ -25,13 +25,13 @@ class SdlDisplay {
 
     // Caption, icon and pointer; before the window opens.
     void dress_window();
-    // Opens the window on the first call; then shows the raster if it
-    // changed or the window was exposed. False once there is no window to
+    // Opens the window on the first call, held or not; then shows the raster
+    // if it changed or the window was exposed. False once there is no window to
     // show it in, for the reason that window_failure() then gives.
     bool present_screen(DisplayPause& pause, const Raster& raster);
     const std::string& window_failure() const { return window_failure_; }
-    // Alt+Enter: taken at the next presentation.
-    void request_display_step() { step_requested_ = true; }
+    // Alt+Enter: each press a step, all taken at the next presentation.
+    void request_display_step() { ++steps_requested_; }
     // Uncovered, restored or moved back on screen: over SDL2 nothing repaints
     // the window from its surface, so the next presentation shows all of it.
     void window_exposed() { exposed_ = true; }
@@ -47,7 +47,7 @@ class SdlDisplay {
     std::vector<VideoMode> full_screen_modes_;
     bool modes_known_ = false;
     int step_ = 0;  // 0 the window, k the k-th full-screen mode
-    bool step_requested_ = false;
+    int steps_requested_ = 0;
     bool surface_current_ = false;  // the surface holds shown_version_
     bool exposed_ = false;
     std::uint64_t shown_version_ = 0;

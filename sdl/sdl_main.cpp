@@ -15,6 +15,7 @@
 #include "sdl/sdl_display.h"
 #include "sdl/sdl_events.h"
 #include "system/display_named.h"
+#include "system/ending_watch.h"
 #include "system/failure_notice.h"
 #include "system/program_folder.h"
 #include "system/system_calendar.h"
@@ -80,6 +81,7 @@ int run_program_thread(void* data) {
     while (!is_set(flags.program_finished)) {
         // A program thread opening its screen waits for this answer.
         pause.stand_still_if_asked();
+        display_answered();
         SDL_Delay(LiveRunTime::END_POLL_MS);
     }
     SDL_WaitThread(thread, nullptr);
@@ -101,6 +103,7 @@ static_assert((PASS_SLEEP_MS + PASS_SETTLE_MS) * 2 == LiveRunTime::KEY_POLL_MS);
     for (bool present_pass = true;; present_pass = !present_pass) {
         SDL_Delay(PASS_SLEEP_MS);
         SDL_Delay(PASS_SETTLE_MS);
+        display_answered();
         if (is_set(flags.quit_requested)) end_display(flags, pause, thread, display, 0, {});
         if (!present_pass) {
             events.take_pending();
@@ -116,6 +119,9 @@ static_assert((PASS_SLEEP_MS + PASS_SETTLE_MS) * 2 == LiveRunTime::KEY_POLL_MS);
 
 int main(int argc, char* argv[]) {
     using namespace mapgen;
+    // Static: the program thread shares them for the whole run.
+    static SharedFlags flags;
+    start_ending_watch(flags, STARTUP_FAILED);
     enter_program_folder(argc > 0 ? argv[0] : nullptr);
 
     const ReachableDisplays displays = reachable_displays();
@@ -126,18 +132,18 @@ int main(int argc, char* argv[]) {
     if (displays == ReachableDisplays::X11_ONLY) SDL_putenv(x11_only);
     prefer_plain_video();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail_start("Unable to init SDL: ", SDL_GetError());
+    display_answered();
     if (const char* why = missing_display()) {
         SDL_Quit();
         fail_start("Unable to init SDL: ", why);
     }
 
-    // Static: the program thread shares them for the whole run, and the
-    // raster's 300 KB stay off the main thread's stack, small on some systems.
+    // Static for the same reason, and the raster's 300 KB stay off the main
+    // thread's stack, small on some systems.
     static SystemTimer timer;
     static SystemCalendar calendar;
     const DayClock clock = start_day_clock(timer, calendar);
 
-    static SharedFlags flags;
     SdlDisplay display;
     SdlEvents events(flags, display);
     display.dress_window();

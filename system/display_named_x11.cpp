@@ -22,9 +22,13 @@ bool absolute(const char* variable) {
 
 ReachableDisplays reachable_displays() {
     if (named("SDL_VIDEODRIVER")) return ReachableDisplays::ANY;
-    if (!named("DISPLAY"))
-        return named("WAYLAND_DISPLAY") ? ReachableDisplays::ANY : ReachableDisplays::NONE;
-    const bool wayland = absolute("XDG_RUNTIME_DIR") || absolute("WAYLAND_DISPLAY");
+    // A socket handed down, or one libwayland can look for in silence.
+    const bool wayland =
+        named("WAYLAND_SOCKET") || absolute("XDG_RUNTIME_DIR") || absolute("WAYLAND_DISPLAY");
+    if (!named("DISPLAY")) {
+        const bool wayland_named = named("WAYLAND_DISPLAY") || named("WAYLAND_SOCKET");
+        return wayland && wayland_named ? ReachableDisplays::ANY : ReachableDisplays::NONE;
+    }
     return wayland ? ReachableDisplays::ANY : ReachableDisplays::X11_ONLY;
 }
 

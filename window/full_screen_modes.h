@@ -17,9 +17,10 @@ struct VideoMode {
 std::vector<VideoMode> full_screen_modes(const std::vector<VideoMode>& listed, int raster_width,
                                          int raster_height);
 
-// Where Alt+Enter leads: 0 is the window, k > 0 the k-th full-screen mode.
-inline int next_display_step(int step, int full_screen_mode_count) {
-    return (step + 1) % (full_screen_mode_count + 1);
+// Where `presses` of Alt+Enter lead from `step`: 0 is the window, k > 0 the
+// k-th full-screen mode.
+inline int display_step_after(int step, int presses, int full_screen_mode_count) {
+    return (step + presses) % (full_screen_mode_count + 1);
 }
 
 }  // namespace mapgen

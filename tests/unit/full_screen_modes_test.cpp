@@ -58,7 +58,7 @@ TEST(FullScreenModes, AltEnterCyclesWindowThenEachModeThenWindow) {
         int step = 0;
         std::vector<int> visited;
         for (int press = 0; press < 2 * (modes + 1); ++press) {
-            step = next_display_step(step, modes);
+            step = display_step_after(step, 1, modes);
             visited.push_back(step);
         }
         std::vector<int> expected;
@@ -67,6 +67,24 @@ TEST(FullScreenModes, AltEnterCyclesWindowThenEachModeThenWindow) {
             expected.push_back(0);
         }
         EXPECT_EQ(visited, expected) << modes << " modes";
+    }
+}
+
+struct PressesCase {
+    int step;
+    int presses;
+    int modes;
+    int expected;
+};
+
+TEST(FullScreenModes, PressesTakenTogetherAdvanceOneStepEach) {
+    const PressesCase cases[] = {
+        {0, 0, 2, 0}, {1, 0, 2, 1}, {0, 2, 2, 2}, {0, 2, 1, 0}, {1, 2, 2, 0},
+        {2, 2, 2, 1}, {0, 3, 2, 0}, {1, 5, 2, 0}, {0, 2, 0, 0},
+    };
+    for (const PressesCase& c : cases) {
+        EXPECT_EQ(display_step_after(c.step, c.presses, c.modes), c.expected)
+            << c.presses << " presses from step " << c.step << " with " << c.modes << " modes";
     }
 }
 

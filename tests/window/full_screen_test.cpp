@@ -3,47 +3,12 @@
 #include <chrono>
 #include <thread>
 
-#include "tests/window/picture_match.h"
-#include "tests/window/window_fixture.h"
+#include "tests/window/full_screen_fixture.h"
 
 namespace mapgen {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-namespace {
-
-constexpr auto SWITCH_LIMIT = 3s;
-
-}  // namespace
-
-// The program picks the 640x480 mode; sdl12-compat stretches it over the
-// 1024x768 desktop.
-class FullScreenTest : public WindowTest {
-  protected:
-    // Waits until the program's window (perhaps a new one) is full screen or not.
-    ::testing::AssertionResult becomes_full_screen(bool full) {
-        const auto deadline = Clock::now() + SWITCH_LIMIT;
-        for (;;) {
-            const WindowId window = window_->find_window_again();
-            const XClient::Size size = window_->x().window_size(window);
-            const bool covers =
-                size == XClient::Size{XvfbServer::SCREEN_WIDTH, XvfbServer::SCREEN_HEIGHT} ||
-                window_->x().has_window_state(window, "_NET_WM_STATE_FULLSCREEN");
-            const bool windowed =
-                size == XClient::Size{SCREEN_WIDTH, SCREEN_HEIGHT} &&
-                !window_->x().has_window_state(window, "_NET_WM_STATE_FULLSCREEN");
-            if (full ? covers : windowed) return ::testing::AssertionSuccess();
-            if (Clock::now() >= deadline) {
-                return ::testing::AssertionFailure()
-                       << "window is " << size.width << "x" << size.height;
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-    }
-
-    RgbPicture screen() { return window_->x().screenshot(window_->x().root()); }
-};
 
 // Alt and Return are key presses too, so each starts a picture: Alt goes
 // down first and on its own, which makes the count certain.

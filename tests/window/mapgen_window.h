@@ -42,6 +42,7 @@ class MapgenWindow {
     // ":N", for more clients of the same server.
     const std::string& display_name() const { return server_.display_name(); }
     ChildProcess& program() { return *program_; }
+    XvfbServer& server() { return server_; }
     WindowId window() const { return window_; }
     // Looks for the window again, for when switching modes replaced it.
     WindowId find_window_again();

@@ -17,6 +17,7 @@ struct MissingDisplay {
     const char* name;
     enum { UNSET, EMPTY, NO_SERVER } display;  // NO_SERVER: one where no server listens
     bool runtime_folder;                       // as a desktop session has, and ssh does not
+    const char* wayland_display = nullptr;     // left over from another session, or unset
 };
 
 void PrintTo(const MissingDisplay& missing, std::ostream* out) {
@@ -55,7 +56,9 @@ TEST_P(NoDisplayTest, SaysUnableToInitSdlAndExits100) {
     ChildProcess program = start_mapgen(
         {{"DISPLAY", display_named(GetParam())},
          {"SDL_VIDEODRIVER", std::nullopt},
-         {"WAYLAND_DISPLAY", std::nullopt},
+         {"WAYLAND_DISPLAY", GetParam().wayland_display != nullptr
+                                 ? std::optional<std::string>(GetParam().wayland_display)
+                                 : std::nullopt},
          {"XDG_RUNTIME_DIR",
           GetParam().runtime_folder ? std::optional(runtime_folder_.string()) : std::nullopt}});
     const std::optional<ChildProcess::Exit> exit = program.wait_for_exit(5s);
@@ -72,7 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingDisplay{"UnsetOverSsh", MissingDisplay::UNSET, false},
                       MissingDisplay{"EmptyOverSsh", MissingDisplay::EMPTY, false},
                       MissingDisplay{"NoServer", MissingDisplay::NO_SERVER, true},
-                      MissingDisplay{"NoServerOverSsh", MissingDisplay::NO_SERVER, false}),
+                      MissingDisplay{"NoServerOverSsh", MissingDisplay::NO_SERVER, false},
+                      MissingDisplay{"OnlyWaylandNamed", MissingDisplay::UNSET, true, "wayland-0"},
+                      MissingDisplay{"OnlyWaylandNamedOverSsh", MissingDisplay::UNSET, false,
+                                     "wayland-0"},
+                      MissingDisplay{"NoServerAndWaylandNamedOverSsh", MissingDisplay::NO_SERVER,
+                                     false, "wayland-0"}),
     [](const ::testing::TestParamInfo<MissingDisplay>& info) {
         return std::string(info.param.name);
     });

@@ -18,6 +18,13 @@ std::string size_of(const RgbPicture& shot) {
     return std::to_string(shot.width) + "x" + std::to_string(shot.height);
 }
 
+// The source pixel SDL's nearest stretch takes for pixel `at` of `to`: the
+// middle of each, in SDL's 16.16 fixed point.
+std::size_t nearest_source(std::size_t at, std::size_t from, std::size_t to) {
+    const std::size_t step = (from << 16) / to;
+    return (step / 2 + at * step) >> 16;
+}
+
 }  // namespace
 
 std::optional<int> palette_index_of(const Rgb& pixel) {
@@ -28,20 +35,28 @@ std::optional<int> palette_index_of(const Rgb& pixel) {
 }
 
 std::string scaled_raster_difference(const RgbPicture& shot, const RasterPixels& raster) {
-    if (shot.empty() || shot.width * SCREEN_HEIGHT != shot.height * SCREEN_WIDTH) {
-        return "screenshot is " + size_of(shot) + ", not 4:3";
-    }
+    if (shot.empty()) return "screenshot is empty";
+    // The largest 4:3 part of the screen, in its middle; black around it.
+    const bool wider = shot.width * SCREEN_HEIGHT > shot.height * SCREEN_WIDTH;
+    const std::size_t width = wider ? shot.height * SCREEN_WIDTH / SCREEN_HEIGHT : shot.width;
+    const std::size_t height = wider ? shot.height : shot.width * SCREEN_HEIGHT / SCREEN_WIDTH;
+    const std::size_t left = (shot.width - width) / 2;
+    const std::size_t top = (shot.height - height) / 2;
     for (std::size_t y = 0; y < shot.height; ++y) {
-        const std::size_t raster_y = y * SCREEN_HEIGHT / shot.height;
         for (std::size_t x = 0; x < shot.width; ++x) {
-            const std::size_t raster_x = x * SCREEN_WIDTH / shot.width;
+            const bool inside = x >= left && x < left + width && y >= top && y < top + height;
+            const std::size_t raster_x = inside ? nearest_source(x - left, SCREEN_WIDTH, width) : 0;
+            const std::size_t raster_y =
+                inside ? nearest_source(y - top, SCREEN_HEIGHT, height) : 0;
             const std::optional<int> seen = palette_index_of(shot.pixel(x, y));
-            const int expected = raster[raster_y * SCREEN_WIDTH + raster_x];
+            const int expected = inside ? raster[raster_y * SCREEN_WIDTH + raster_x] : COLOR_BLACK;
             if (seen != expected) {
                 return "pixel (" + std::to_string(x) + "," + std::to_string(y) + ") shows " +
                        (seen ? "colour " + std::to_string(*seen) : "no palette colour") +
-                       ", raster pixel (" + std::to_string(raster_x) + "," +
-                       std::to_string(raster_y) + ") has " + std::to_string(expected);
+                       (inside ? ", raster pixel (" + std::to_string(raster_x) + "," +
+                                     std::to_string(raster_y) + ") has "
+                               : ", outside the picture, should be ") +
+                       std::to_string(expected);
             }
         }
     }

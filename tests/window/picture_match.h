@@ -23,9 +23,10 @@ inline bool shows_raster(const RgbPicture& shot, const RasterPixels& raster) {
     return raster_difference(shot, raster).empty();
 }
 
-// The same for a full screen: empty if `shot` shows the raster stretched to
-// fill it with nearest-pixel scaling, every pixel (X,Y) the colour of raster
-// pixel (X * 640 / width, Y * 480 / height) rounded down.
+// The same for a full screen: empty if `shot` shows the raster stretched
+// with nearest-pixel scaling over the largest 4:3 part of its middle, black
+// around it, every pixel of that part the colour of the raster pixel SDL's
+// nearest stretch takes for it.
 std::string scaled_raster_difference(const RgbPicture& shot, const RasterPixels& raster);
 
 // True when the shot is the window's size and every visible box shows a

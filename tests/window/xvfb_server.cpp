@@ -1,10 +1,15 @@
 #include "tests/window/xvfb_server.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
@@ -63,6 +68,7 @@ XvfbServer::XvfbServer(int depth) {
 }
 
 XvfbServer::~XvfbServer() {
+    thaw();
     if (window_manager_) window_manager_->stop(STOP_GRACE);
     if (server_) server_->stop(STOP_GRACE);
 }
@@ -82,6 +88,16 @@ void XvfbServer::start_window_manager() {
     }
 }
 
+void XvfbServer::freeze() {
+    kill(server_->pid(), SIGSTOP);
+    frozen_ = true;
+}
+
+void XvfbServer::thaw() {
+    if (frozen_) kill(server_->pid(), SIGCONT);
+    frozen_ = false;
+}
+
 std::string display_without_server() {
     // Xvfb -displayfd counts up from 0, so numbers this high stay free.
     for (int n = 5000;; ++n) {
@@ -91,6 +107,33 @@ std::string display_without_server() {
             return ":" + std::to_string(n);
         }
     }
+}
+
+// X over TCP listens on port 6000 + the display number.
+constexpr int X_TCP_PORT_BASE = 6000;
+
+SilentDisplay::SilentDisplay() {
+    fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd_ < 0) throw std::runtime_error("socket for a silent display");
+    // Numbers no X server of the machine uses, nor display_without_server(),
+    // whose names Xlib also tries over TCP.
+    for (int n = 7000; n < 7500; ++n) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(X_TCP_PORT_BASE + n));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+            listen(fd_, 8) == 0) {
+            display_name_ = "127.0.0.1:" + std::to_string(n);
+            return;
+        }
+    }
+    close(fd_);
+    throw std::runtime_error("no free port for a silent display");
+}
+
+SilentDisplay::~SilentDisplay() {
+    close(fd_);
 }
 
 }  // namespace mapgen

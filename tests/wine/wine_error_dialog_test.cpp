@@ -12,7 +12,7 @@
 #include "tests/window/child_process.h"
 #include "tests/window/x_client.h"
 #include "tests/window/xvfb_server.h"
-#include "tests/windows/wine_programs.h"
+#include "tests/wine/wine_programs.h"
 
 namespace mapgen {
 

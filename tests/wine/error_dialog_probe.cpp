@@ -9,7 +9,7 @@
 #include "runtime/live_run_time.h"
 #include "system/system_timer.h"
 #include "system/system_yes_no_dialog.h"
-#include "tests/windows/message_box_description.h"
+#include "tests/wine/message_box_description.h"
 
 namespace mapgen {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/window/mapgen_window.h"
-#include "tests/windows/wine_programs.h"
+#include "tests/wine/wine_programs.h"
 
 namespace mapgen {
 

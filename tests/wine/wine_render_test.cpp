@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/window/child_process.h"
-#include "tests/windows/wine_programs.h"
+#include "tests/wine/wine_programs.h"
 
 namespace mapgen {
 

@@ -1,4 +1,4 @@
-#include "tests/windows/wine_programs.h"
+#include "tests/wine/wine_programs.h"
 
 #include <cstdlib>
 #include <sstream>
