@@ -7,6 +7,7 @@
 
 #include "headless/program_generator.h"
 #include "interfaces/palette.h"
+#include "map/draw_walk.h"
 #include "runs/generator_draws.h"
 
 namespace mapgen {
@@ -99,30 +100,61 @@ std::uint64_t row_sea(int left, int right, bool sea_before) {
     return sea;
 }
 
-// Does every row, from the state after the first row's edge move and with
-// the edges it made, give the picture's sea and land? The rolls are skipped
-// unmade, as they decide only the colour of land.
-bool sea_and_land_match(const PictureSea& picture, std::uint32_t state, int left, int right) {
-    bool sea_before = true;  // every cycle starts with a roll of 0
-    std::size_t row = 0;
-    for (std::size_t band = 0; band < BAND_ROWS.size(); ++band) {
-        if (band > 0) {
-            left = draw_below(state, LEFT_EDGES);
-            right = left + draw_below(state, WIDTHS);
-        }
-        for (int r = 0; r < BAND_ROWS[band]; ++r, ++row) {
-            if (row > 0) {
-                const auto move = static_cast<std::size_t>(draw_below(state, MOVES));
-                left += LEFT_MOVES[move];
-                right += RIGHT_MOVES[move];
-            }
-            const std::uint64_t sea = row_sea(left, right, sea_before);
-            if (((sea ^ picture[row].sea) & picture[row].shown) != 0) return false;
-            sea_before = (sea >> LAST_OFFSET & 1) != 0;
-            state = jump(state, cells_inside(left, right));
-        }
+// Walks a cycle from the state after the first row's edge move, with the
+// edges it made, as long as every row gives the picture's sea and land.
+// The rolls are skipped unmade, as they decide only the colour of land.
+class SeaWalker {
+  public:
+    SeaWalker(const PictureSea& picture, std::uint32_t state, int left, int right)
+        : picture_(picture), state_(state), left_(left), right_(right) {}
+
+    void start_band(std::size_t band) {
+        band_ = band;
+        band_row_ = 0;
     }
-    return true;
+    void end_band() {}
+
+    void strip() {
+        if (band_ == 0) return;  // drawn already
+        left_ = draw_below(state_, LEFT_EDGES);
+        right_ = left_ + draw_below(state_, WIDTHS);
+    }
+
+    void edge_move() {
+        if (row_ == 0) return;  // drawn already
+        const auto move = static_cast<std::size_t>(draw_below(state_, MOVES));
+        left_ += LEFT_MOVES[move];
+        right_ += RIGHT_MOVES[move];
+    }
+
+    bool cells() {
+        const std::uint64_t sea = row_sea(left_, right_, sea_before_);
+        if (((sea ^ picture_[row_].sea) & picture_[row_].shown) != 0) return false;
+        sea_before_ = (sea >> LAST_OFFSET & 1) != 0;
+        state_ = jump(state_, cells_inside(left_, right_));
+        return true;
+    }
+
+    bool next_row() {
+        ++row_;
+        return ++band_row_ < BAND_ROWS[band_];
+    }
+
+  private:
+    const PictureSea& picture_;
+    std::uint32_t state_;
+    int left_, right_;
+    bool sea_before_ = true;  // every cycle starts with a roll of 0
+    std::size_t band_ = 0;
+    int band_row_ = 0;
+    std::size_t row_ = 0;
+};
+
+// Does every row, from the state after the first row's edge move and with
+// the edges it made, give the picture's sea and land?
+bool sea_and_land_match(const PictureSea& picture, std::uint32_t state, int left, int right) {
+    SeaWalker walker(picture, state, left, right);
+    return walk_bands(walker);
 }
 
 // Which widths and first moves (bit width * MOVES + move) give the first

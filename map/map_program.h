@@ -51,6 +51,9 @@ class MapProgram {
     ProgramState& state() { return state_; }
 
   private:
+    // The generator's steps, in the order map/draw_walk.h gives them.
+    class GeneratorWalker;
+
     // One random_unit scaled to 0..n-1.
     float draw_below(int n);
 

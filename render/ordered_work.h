@@ -1,11 +1,11 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -29,25 +29,11 @@ class OrderedWork {
     }
 
   private:
-    // Until the value is no longer `old`, polling: GCC 12's atomic wait
-    // can miss a notify where it has no futex to wait on (mingw, wine),
-    // and hang the run.
-    template <class T>
-    static void wait_while(const std::atomic<T>& value, T old) {
-        for (int polls = 0; value.load(std::memory_order_acquire) == old; ++polls) {
-            if (polls < FAST_POLLS) {
-                std::this_thread::yield();
-            } else {
-                std::this_thread::sleep_for(std::chrono::microseconds(20));
-            }
-        }
-    }
-    static constexpr int FAST_POLLS = 64;
-
     // Item i waits in slot i % size until taken. `filled` holds i + 1 once
-    // it is there: set with release after the item, read with acquire.
+    // it is there; the item is written before and read after, outside the
+    // lock, which orders them.
     struct Slot {
-        std::atomic<std::uint32_t> filled{0};
+        std::uint32_t filled = 0;
         std::optional<Item> item;
         std::exception_ptr error;
     };
@@ -72,54 +58,70 @@ class OrderedWork {
     }
 
     void work() {
+        const auto size = static_cast<std::uint32_t>(slots_.size());
         for (;;) {
-            if (stopped_.load(std::memory_order_acquire)) return;
-            const std::uint32_t i = next_.fetch_add(1, std::memory_order_relaxed);
-            if (i >= count_) return;
-            // The slot is free once the item before in it has been taken.
-            const auto size = static_cast<std::uint32_t>(slots_.size());
-            for (std::uint32_t taken = taken_.load(std::memory_order_acquire); i >= taken + size;
-                 taken = taken_.load(std::memory_order_acquire)) {
-                wait_while(taken_, taken);
+            std::uint32_t i = 0;
+            {
+                std::unique_lock lock(mutex_);
+                if (stopped_ || next_ >= count_) return;
+                i = next_++;
+                // The slot is free once the item before in it has been taken.
+                slot_freed_.wait(lock, [&] { return stopped_ || i < taken_ + size; });
+                if (stopped_) return;
             }
-            if (stopped_.load(std::memory_order_acquire)) return;
             Slot& slot = slots_[i % size];
             try {
                 slot.item.emplace(make_(i));
             } catch (...) {
                 slot.error = std::current_exception();
             }
-            slot.filled.store(i + 1, std::memory_order_release);
+            {
+                const std::lock_guard lock(mutex_);
+                slot.filled = i + 1;
+            }
+            // The calling thread is the only one that waits for items.
+            item_made_.notify_one();
         }
     }
 
     void take_all(const Take& take) {
         for (std::uint32_t i = 0; i < count_; ++i) {
             Slot& slot = slots_[i % slots_.size()];
-            for (std::uint32_t filled = slot.filled.load(std::memory_order_acquire);
-                 filled != i + 1; filled = slot.filled.load(std::memory_order_acquire)) {
-                wait_while(slot.filled, filled);
+            {
+                std::unique_lock lock(mutex_);
+                item_made_.wait(lock, [&] { return slot.filled == i + 1; });
             }
             if (slot.error) std::rethrow_exception(slot.error);
             Item item = std::move(*slot.item);
             slot.item.reset();
-            taken_.store(i + 1, std::memory_order_release);
+            {
+                const std::lock_guard lock(mutex_);
+                taken_ = i + 1;
+            }
+            slot_freed_.notify_all();
             take(i, item);
         }
     }
 
     // Wakes every worker waiting for a slot, to end.
     void stop() {
-        stopped_.store(true, std::memory_order_release);
-        taken_.store(count_, std::memory_order_release);
+        {
+            const std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        slot_freed_.notify_all();
     }
 
     const std::uint32_t count_;
     const Make& make_;
     std::vector<Slot> slots_;
-    std::atomic<std::uint32_t> next_{0};
-    std::atomic<std::uint32_t> taken_{0};  // items taken so far
-    std::atomic<bool> stopped_{false};
+    // What the lock guards: the slots' `filled` and these.
+    std::mutex mutex_;
+    std::condition_variable item_made_;
+    std::condition_variable slot_freed_;
+    std::uint32_t next_ = 0;   // the next item a worker begins
+    std::uint32_t taken_ = 0;  // items taken so far
+    bool stopped_ = false;
     std::vector<std::thread> threads_;
 };
 

@@ -1,7 +1,9 @@
 #include "runs/cycle_draws.h"
 
 #include <array>
+#include <utility>
 
+#include "map/draw_walk.h"
 #include "runs/generator_draws.h"
 
 namespace mapgen {
@@ -14,25 +16,72 @@ using namespace draws;
 // only, so the processor overlaps them.
 constexpr std::size_t SIDE_BY_SIDE = 4;
 
+// N cycles walked together: each step is taken for each cycle in turn.
+template <std::size_t N>
+class CountingWalker {
+  public:
+    explicit CountingWalker(const std::uint32_t* states) {
+        each_cycle([&](std::size_t i) { states_[i] = states[i]; });
+    }
+    void give_states(std::uint32_t* states) const {
+        each_cycle([&](std::size_t i) { states[i] = states_[i]; });
+    }
+
+    void start_band(std::size_t band) {
+        rows_ = BAND_ROWS[band];
+        row_ = 0;
+    }
+    void end_band() {}
+
+    void strip() {
+        each_cycle([&](std::size_t i) {
+            left_[i] = draw_below(states_[i], LEFT_EDGES);
+            right_[i] = left_[i] + draw_below(states_[i], WIDTHS);
+        });
+    }
+
+    void edge_move() {
+        each_cycle([&](std::size_t i) {
+            // Tables, not a switch: the moves are random, and so would be
+            // the branches.
+            const auto move = static_cast<std::size_t>(draw_below(states_[i], MOVES));
+            left_[i] += LEFT_MOVES[move];
+            right_[i] += RIGHT_MOVES[move];
+        });
+    }
+
+    bool cells() {
+        each_cycle([&](std::size_t i) {
+            states_[i] = jump(states_[i], cells_inside(left_[i], right_[i]));
+        });
+        return true;
+    }
+
+    bool next_row() { return ++row_ < rows_; }
+
+  private:
+    // The step for cycles 0 to N - 1 written out one after another, not
+    // looped: the cycles' variables then stay in registers, and a step of
+    // one cycle need not wait on memory for what the step before left.
+    template <class Step>
+    static void each_cycle(Step step) {
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (step(I), ...);
+        }
+        (std::make_index_sequence<N>{});
+    }
+
+    std::array<std::uint32_t, N> states_{};
+    std::array<int, N> left_{}, right_{};
+    int rows_ = 0;
+    int row_ = 0;
+};
+
 template <std::size_t N>
 void advance(std::uint32_t* states) {
-    for (const int rows : BAND_ROWS) {
-        std::array<int, N> left, right;
-        for (std::size_t i = 0; i < N; ++i) {
-            left[i] = draw_below(states[i], LEFT_EDGES);
-            right[i] = left[i] + draw_below(states[i], WIDTHS);
-        }
-        for (int row = 0; row < rows; ++row) {
-            for (std::size_t i = 0; i < N; ++i) {
-                // Tables, not a switch: the moves are random, and so would
-                // be the branches.
-                const auto move = static_cast<std::size_t>(draw_below(states[i], MOVES));
-                left[i] += LEFT_MOVES[move];
-                right[i] += RIGHT_MOVES[move];
-                states[i] = jump(states[i], cells_inside(left[i], right[i]));
-            }
-        }
-    }
+    CountingWalker<N> walker(states);
+    walk_bands(walker);
+    walker.give_states(states);
 }
 
 }  // namespace

@@ -53,9 +53,31 @@ struct Driven {
     MapProgram program{screen, run_time};
 };
 
+// The picture a cycle leaves for the wait, from this random state.
+CellMap cycle_picture(Driven& d, std::uint32_t random_state) {
+    d.run_time.random.set_random_state(random_state);
+    CellMap picture;
+    d.run_time.on_wait_for_key = [&] { picture = d.program.state().cell_map; };
+    d.program.map_cycle();
+    return picture;
+}
+
 TEST(Driver, FirstCycleStartsFromTheStartingState) {
-    Driven d;
-    expect_starting_state(d.program.state());
+    Driven fresh;
+    bool checked = false;
+    fresh.screen.after_call = [&](const ScreenCall& call) {
+        if (call.kind != ScreenCall::CLEAR || checked) return;
+        checked = true;
+        expect_starting_state(fresh.program.state());
+    };
+    const CellMap first = cycle_picture(fresh, 0x123456);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(fresh.count("draw_box"), 2401u);
+
+    // The same picture as a cycle that follows another and its reset.
+    Driven later;
+    cycle_picture(later, 0xABCDEF);
+    EXPECT_TRUE(same_cells(cycle_picture(later, 0x123456), first));
 }
 
 TEST(Driver, ResetStateZeroesEverythingAndLeavesTheRandomSource) {

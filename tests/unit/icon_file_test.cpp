@@ -1,4 +1,4 @@
-#include "windows/icon_file.h"
+#include "data/icon_file.h"
 
 #include <gtest/gtest.h>
 

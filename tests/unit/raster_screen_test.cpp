@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -200,6 +201,10 @@ float same_x(float x) {
 }
 float x_nudged(float x) {
     return x == 0.0f ? -0.0f : std::nextafter(x, 1e9f);
+}
+
+void PrintTo(const GridCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class ScreenGrids : public testing::TestWithParam<GridCase> {};

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "windows/icon_file.h"
+#include "data/icon_file.h"
 
 int main() {
     try {
