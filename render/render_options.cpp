@@ -136,7 +136,7 @@ RunStart run_start(const GivenOptions& given) {
     }
     auto parsed = parse_time_of_day(*time);
     if (auto* reason = std::get_if<std::string>(&parsed)) throw Refusal{"--time " + *reason};
-    return StartTime{std::get<std::int64_t>(parsed)};
+    return StartTime{std::get<std::int64_t>(parsed), time->find('.') == std::string_view::npos};
 }
 
 RenderOptions render_options(const GivenOptions& given) {

@@ -123,7 +123,7 @@ const FindCase FIND_CASES[] = {
      [](const ToolRun& run) {
          const std::uint32_t asked = run_number(start_random_state(StartTime{AT_14_03_28 - 1000}));
          EXPECT_TRUE(has(run.err, "--state " + std::to_string(asked) + " ")) << run.err;
-         EXPECT_TRUE(has(run.err, "never shows")) << run.err;
+         EXPECT_TRUE(has(run.err, "never show")) << run.err;
          const std::vector<std::string> lines = lines_of(run.out);
          ASSERT_FALSE(lines.empty());
          EXPECT_EQ(places_in(lines.front()), std::vector<Place>{README_RUN}) << run.out;
@@ -215,13 +215,15 @@ const FindCase FIND_CASES[] = {
      0,
      [](const ToolRun& run) {
          const std::vector<std::string> lines = lines_of(run.out);
-         ASSERT_EQ(lines.size(), 3u) << run.out;
+         ASSERT_EQ(lines.size(), 4u) << run.out;
          const std::vector<Place> places = places_in(run.out);
          ASSERT_EQ(places.size(), 1u) << run.out;
          EXPECT_TRUE(rendered_picture(places.front()) == picture_of(ALL_SEA));
+         // The run's times nearest now, as it has several.
+         EXPECT_TRUE(lines[1].starts_with("nearest now (")) << run.out;
          const std::size_t states = states_drawing(*find_visible_boxes(shot_of(ALL_SEA))).size();
          EXPECT_GT(states, 3u);
-         EXPECT_TRUE(lines[2].starts_with(std::to_string(states) + " random states draw"))
+         EXPECT_TRUE(lines[3].starts_with(std::to_string(states) + " random states draw"))
              << run.out;
      }},
     {"AllSeaWithAllListsEveryRun",
@@ -230,13 +232,15 @@ const FindCase FIND_CASES[] = {
      0,
      [](const ToolRun& run) {
          const std::vector<std::string> lines = lines_of(run.out);
-         ASSERT_GT(lines.size(), 3u);
-         std::istringstream shown(lines[1]);
+         ASSERT_GT(lines.size(), 4u);
+         // Every time that starts the run comes first.
+         EXPECT_TRUE(lines[1].starts_with("it starts at ")) << lines[1];
+         std::istringstream shown(lines[2]);
          std::string word;
          std::size_t runs = 0;
          shown >> word >> word >> runs;
          const std::vector<Place> places = places_in(run.out);
-         EXPECT_EQ(places.size(), runs + 1) << lines[1];
+         EXPECT_EQ(places.size(), runs + 1) << lines[2];
          EXPECT_TRUE(rendered_picture(places.back()) == picture_of(ALL_SEA));
          EXPECT_TRUE(rendered_picture(places[places.size() / 2]) == picture_of(ALL_SEA));
      }},
