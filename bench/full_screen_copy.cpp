@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "png/png_reading.h"
+#include "image_reading/image_reading.h"
 #include "tests/support/png_writing.h"
 #include "tests/support/test_pictures.h"
 
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const RgbPicture picture = read_png_as_rgb(argv[1]);
+        const RgbPicture picture = read_image_as_rgb(argv[1]);
         const auto width = static_cast<std::size_t>(std::atol(argv[3]));
         const auto height = static_cast<std::size_t>(std::atol(argv[4]));
         const std::size_t scaled_width = picture.width * height / picture.height;

@@ -9,7 +9,7 @@
 
 #include "find/picture_grid.h"
 #include "find/state_search.h"
-#include "png/png_reading.h"
+#include "image_reading/image_reading.h"
 #include "render/missing_picture.h"
 #include "render/time_of_day.h"
 #include "runs/cycle_draws.h"
@@ -31,7 +31,7 @@ constexpr std::size_t TIMES_NAMED = 3;
 
 // The image is let go before the runs' graph is made, which needs the memory.
 GridReading pictures_in(const std::filesystem::path& file) {
-    GridReading reading = read_pictures(read_png_as_rgb(file));
+    GridReading reading = read_pictures(read_image_as_rgb(file));
     if (reading.pictures.empty())
         throw NotFound(in_quotes(file.string()) + " " + why_no_picture(reading));
     return reading;

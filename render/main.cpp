@@ -12,7 +12,7 @@
 
 #include "files/file_output.h"
 #include "headless/headless_run_time.h"
-#include "png/png_reading.h"
+#include "image/image_limits.h"
 #include "render/find_command.h"
 #include "render/gallery.h"
 #include "render/render_options.h"
