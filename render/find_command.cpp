@@ -249,8 +249,11 @@ Answer answer_of_run(const FindOptions& options, const std::vector<std::uint32_t
             out << run_place(asked.run_number, first) << " draws it: picture " << first
                 << " of the run";
             if (time != nullptr) {
-                out << ", which starts at " << time_of_day_text(asked.first.ms);
-                if (asked.first.offset_ms != 0) out << ", " << seconds_apart(asked.first.offset_ms);
+                // By the name --time takes back, and how far it is from the time given.
+                const TimeApart start =
+                    start_times_nearest(asked.run_number, time->ms_of_day, 1).at(0);
+                out << ", which starts at " << time_of_day_text(start.ms);
+                if (start.offset_ms != 0) out << ", " << seconds_apart(start.offset_ms);
                 out << '\n';
             } else {
                 out << "; " << run_start_times(times, asked.run_number) << '\n'

@@ -95,14 +95,14 @@ TEST(FindInRun, TimeNamesTheRunAsStateDoes) {
 
 // In 14:03:27 a tick ends at .005: a window read its clock in the one
 // before or the one after, and --time 14:03:27 finds the pictures of both,
-// saying how far into the second each run starts.
+// each run named by the time --time takes back for it, and how far that is.
 TEST(FindInRun, ASecondAloneFindsEitherRunItMayBe) {
     struct Read {
         std::int64_t late_ms;
         std::string starts;
     };
-    for (const Read& read : {Read{0, "which starts at 14:03:27\n"},
-                             Read{6, "which starts at 14:03:27.006, 0.006 s later\n"}}) {
+    for (const Read& read : {Read{0, "which starts at 14:03:26.951, 0.049 s earlier\n"},
+                             Read{6, "which starts at 14:03:27\n"}}) {
         const std::uint32_t number =
             run_number(start_random_state(StartTime{50'607'000 + read.late_ms}));
         TemporaryFolder folder;
