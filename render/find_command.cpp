@@ -98,8 +98,9 @@ std::string run_times_line(StartTimes& times, std::uint32_t run, const FindOptio
     for (const TimeApart& t : start_times_nearest(run, options.now_ms_of_day, TIMES_NAMED)) {
         nearest.push_back(t.ms);
     }
-    return "nearest now (" + time_of_day_text(options.now_ms_of_day / 1000 * 1000) +
-           "), it starts at " + times_listed(nearest) + " (--all lists every time)\n";
+    // --all goes with no run asked for.
+    return "nearest now (" + time_of_day_text(options.now_ms_of_day) + "), it starts at " +
+           times_listed(nearest) + (options.run ? "" : " (--all lists every time)") + "\n";
 }
 
 void tell_earliest(const RunShowing& earliest, StartTimes& times, const FindOptions& options,

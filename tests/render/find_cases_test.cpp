@@ -12,6 +12,7 @@
 #include "find/state_search.h"
 #include "render/time_of_day.h"
 #include "runs/run_start.h"
+#include "runs/run_times.h"
 #include "tests/render/find_answers.h"
 #include "tests/render/tool_process.h"
 #include "tests/support/png_writing.h"
@@ -115,6 +116,27 @@ const FindCase FIND_CASES[] = {
                                          " --first 5 "))
              << run.out;
          EXPECT_TRUE(has(lines_of(run.out).front(), "14:03:28")) << run.out;
+     }},
+    {"WithItsStateTheTimesThatStartItNearestNow",
+     [] { return shot_of(README_RUN); },
+     {"--state", std::to_string(README_RUN.run_number)},
+     0,
+     [](const ToolRun& run) {
+         const std::vector<std::string> lines = lines_of(run.out);
+         ASSERT_GE(lines.size(), 2u) << run.out;
+         EXPECT_TRUE(lines[1].starts_with("nearest now (")) << run.out;
+         // Three times, each starting the run; --all does not go with --state.
+         const std::string times = lines[1].substr(lines[1].find("it starts at ") + 13);
+         std::istringstream words(times);
+         std::size_t count = 0;
+         for (std::string time; words >> time; ++count) {
+             if (time.ends_with(",")) time.pop_back();
+             const auto ms = parse_time_of_day(time);
+             ASSERT_TRUE(std::holds_alternative<std::int64_t>(ms)) << lines[1];
+             const StartTime start{std::get<std::int64_t>(ms), time.find('.') == std::string::npos};
+             EXPECT_EQ(runs_of_start(start).front().run_number, README_RUN.run_number) << time;
+         }
+         EXPECT_EQ(count, 3u) << lines[1];
      }},
     {"ATimeASecondOffNamesTheRunOfTheNextSecondFirst",
      [] { return shot_of(README_RUN); },
