@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "png/png_reading.h"
+#include "image_reading/image_reading.h"
 #include "tests/support/hostile_pngs.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     try {
         const std::uint64_t zeros = std::strtoull(argv[3], nullptr, 10) << 30;
         std::ofstream(argv[2], std::ios::binary)
-            << png_with_tail_of_zeros(read_png_as_rgb(argv[1]), zeros);
+            << png_with_tail_of_zeros(read_image_as_rgb(argv[1]), zeros);
     } catch (const std::exception& error) {
         std::cerr << "zero_tail_copy: " << error.what() << '\n';
         return 1;

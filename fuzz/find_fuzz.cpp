@@ -1,4 +1,4 @@
-// libFuzzer's target: any bytes as the PNG file --find reads, through the
+// libFuzzer's target: any bytes as the PNG or JPEG file --find reads, through the
 // reader, the box finder and the state search.
 #include <cstddef>
 #include <cstdint>
@@ -6,7 +6,7 @@
 
 #include "find/picture_grid.h"
 #include "find/state_search.h"
-#include "png/png_reading.h"
+#include "image_reading/image_reading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace mapgen;
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::FILE* stream = fmemopen(const_cast<std::uint8_t*>(data), size, "rb");
     if (stream == nullptr) return 0;
     try {
-        const RgbPicture picture = read_png_as_rgb(stream, "'input'");
+        const RgbPicture picture = read_image_as_rgb(stream, "'input'");
         if (const auto boxes = find_visible_boxes(picture)) states_drawing(*boxes);
     } catch (const PictureFileError&) {
         // A refusal with its message is the right answer to most inputs.

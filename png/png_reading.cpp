@@ -8,9 +8,6 @@
 #include <new>
 #include <string>
 
-#include "files/file_input.h"
-#include "text/quoted_name.h"
-
 namespace mapgen {
 
 namespace {
@@ -139,16 +136,6 @@ bool feed(png_structp png, png_infop info, std::FILE* file, const std::uint8_t* 
 
 }  // namespace
 
-RgbPicture read_png_as_rgb(const std::filesystem::path& file) {
-    const std::string name = in_quotes(file.string());
-    const OpenedFile opened = open_regular_file(file, Links::FOLLOW);
-    if (!opened.file) {
-        if (opened.is_of_wrong_kind()) throw PictureFileError(name + " " + opened.problem);
-        throw PictureFileError("cannot open " + name + ": " + opened.problem);
-    }
-    return read_png_as_rgb(opened.file.get(), name);
-}
-
 RgbPicture read_png_as_rgb(std::FILE* stream, const std::string& name) {
     std::array<std::uint8_t, HEADER_BYTES> header{};
     const std::size_t got = std::fread(header.data(), 1, header.size(), stream);
@@ -164,13 +151,7 @@ RgbPicture read_png_as_rgb(std::FILE* stream, const std::string& name) {
     // same message.
     const std::size_t width = big_endian(&header[16]);
     const std::size_t height = big_endian(&header[20]);
-    if (std::memcmp(&header[12], "IHDR", 4) == 0 &&
-        (width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE || width * height > MAX_IMAGE_PIXELS)) {
-        throw PictureFileError(name + " is " + std::to_string(width) + "x" +
-                               std::to_string(height) + ", too large: at most " +
-                               std::to_string(MAX_IMAGE_SIDE) + " pixels a side and " +
-                               std::to_string(MAX_IMAGE_PIXELS) + " in all (an 8K screen)");
-    }
+    if (std::memcmp(&header[12], "IHDR", 4) == 0) check_image_size(name, width, height);
 
     Reading reading;
     ReadStructs structs;

@@ -9,10 +9,11 @@
 
 #include "find/picture_grid.h"
 #include "find/state_search.h"
-#include "png/png_reading.h"
+#include "image_reading/image_reading.h"
 #include "render/missing_picture.h"
 #include "render/time_of_day.h"
 #include "runs/cycle_draws.h"
+#include "runs/picture_runs.h"
 #include "runs/run_graph.h"
 #include "runs/run_times.h"
 #include "text/quoted_name.h"
@@ -25,11 +26,12 @@ namespace {
 constexpr std::size_t FEW_STATES = 3;
 // Runs named when the run asked for never shows the picture.
 constexpr std::size_t OTHER_RUNS_NAMED = 10;
-constexpr std::uint32_t NOT_SHOWN = ~0u;
+// Times of day named nearest now, for a run that has several.
+constexpr std::size_t TIMES_NAMED = 3;
 
 // The image is let go before the runs' graph is made, which needs the memory.
 GridReading pictures_in(const std::filesystem::path& file) {
-    GridReading reading = read_pictures(read_png_as_rgb(file));
+    GridReading reading = read_pictures(read_image_as_rgb(file));
     if (reading.pictures.empty())
         throw NotFound(in_quotes(file.string()) + " " + why_no_picture(reading));
     return reading;
@@ -81,43 +83,36 @@ std::string run_start_times(StartTimes& times, std::uint32_t run) {
     return text;
 }
 
-// The earlier place, of the lower run at the same number.
-bool earlier(const RunShowing& a, const RunShowing& b) {
-    return std::pair{a.first, a.run} < std::pair{b.first, b.run};
+std::string times_listed(const std::vector<std::int64_t>& times) {
+    std::string text;
+    for (const std::int64_t ms : times) text += (text.empty() ? "" : ", ") + time_of_day_text(ms);
+    return text;
 }
 
-const RunShowing& earliest_of(const std::vector<RunShowing>& showing) {
-    return *std::min_element(showing.begin(), showing.end(), earlier);
+// The times that start the run, so that a user knows the one they started
+// it at: every one, or those nearest now.
+std::string run_times_line(StartTimes& times, std::uint32_t run, const FindOptions& options) {
+    if (times.get().at(run).count < 2) return "";
+    if (options.all) return "it starts at " + times_listed(start_times_of_run(run)) + "\n";
+    std::vector<std::int64_t> nearest;
+    for (const TimeApart& t : start_times_nearest(run, options.now_ms_of_day, TIMES_NAMED)) {
+        nearest.push_back(t.ms);
+    }
+    // --all goes with no run asked for.
+    return "nearest now (" + time_of_day_text(options.now_ms_of_day) + "), it starts at " +
+           times_listed(nearest) + (options.run ? "" : " (--all lists every time)") + "\n";
 }
 
-void tell_earliest(const RunShowing& earliest, StartTimes& times, std::ostream& out) {
+void tell_earliest(const RunShowing& earliest, StartTimes& times, const FindOptions& options,
+                   std::ostream& out) {
     out << run_place(earliest.run, earliest.first) << " draws it first of all runs; "
-        << run_start_times(times, earliest.run) << '\n';
-}
-
-// Where each run shows the picture first, whichever of its states; NOT_SHOWN
-// for a run that never does.
-std::vector<std::uint32_t> first_in_each_run(const RunGraph& runs,
-                                             const std::vector<std::vector<RunShowing>>& showings) {
-    std::vector<std::uint32_t> first(runs.run_count(), NOT_SHOWN);
-    for (const auto& showing : showings) {
-        for (const RunShowing& s : showing) first[s.run] = std::min(first[s.run], s.first);
-    }
-    return first;
-}
-
-// The runs that show it, in run order.
-std::vector<RunShowing> runs_that_show(const std::vector<std::uint32_t>& first) {
-    std::vector<RunShowing> showing;
-    for (std::uint32_t run = 0; run < first.size(); ++run) {
-        if (first[run] != NOT_SHOWN) showing.push_back({run, first[run]});
-    }
-    return showing;
+        << run_start_times(times, earliest.run) << '\n'
+        << run_times_line(times, earliest.run, options);
 }
 
 void tell_state(const RunGraph& runs, std::uint32_t state, const std::vector<RunShowing>& showing,
-                bool all, StartTimes& times, std::ostream& out) {
-    tell_earliest(earliest_of(showing), times, out);
+                const FindOptions& options, StartTimes& times, std::ostream& out) {
+    tell_earliest(earliest_place(showing), times, options, out);
     out << "shown by " << showing.size() << " of the " << runs.run_count() << " runs";
     if (const auto period = runs.loop_length_at(state)) {
         const bool shared = runs.loop_lengths().size() == 1;
@@ -128,7 +123,7 @@ void tell_state(const RunGraph& runs, std::uint32_t state, const std::vector<Run
                                     : ", once each: it comes before the loop they enter\n");
     }
     out << "random state " << state << " starts the picture's cycle\n";
-    if (all) {
+    if (options.all) {
         for (const RunShowing& s : showing) out << run_place(s.run, s.first) << '\n';
     }
 }
@@ -136,22 +131,23 @@ void tell_state(const RunGraph& runs, std::uint32_t state, const std::vector<Run
 // Many states draw what the picture shows, as when it has little land: one
 // summary of the runs that show any of them.
 void tell_summary(const RunGraph& runs, const std::vector<std::uint32_t>& states,
-                  const std::vector<std::vector<RunShowing>>& showings, bool all, StartTimes& times,
-                  std::ostream& out) {
-    const std::vector<RunShowing> showing = runs_that_show(first_in_each_run(runs, showings));
+                  const std::vector<std::vector<RunShowing>>& showings, const FindOptions& options,
+                  StartTimes& times, std::ostream& out) {
+    const std::vector<RunShowing> showing = runs_showing_any(runs.run_count(), showings);
     const auto in_runs =
         std::count_if(showings.begin(), showings.end(), [](const auto& s) { return !s.empty(); });
-    tell_earliest(earliest_of(showing), times, out);
+    tell_earliest(earliest_place(showing), times, options, out);
     out << "shown by " << showing.size() << " of the " << runs.run_count() << " runs\n";
     out << states.size() << " random states draw what it shows, " << in_runs
         << " of them in some run: its boxes leave the rest open\n";
-    if (all) {
+    if (options.all) {
         for (const RunShowing& s : showing) out << run_place(s.run, s.first) << '\n';
     }
 }
 
 Answer answer_of_all_runs(const RunGraph& runs, const std::vector<std::uint32_t>& states,
-                          const std::string& picture, bool all, StartTimes& times) {
+                          const std::string& picture, const FindOptions& options,
+                          StartTimes& times) {
     std::vector<std::vector<RunShowing>> showings;
     for (const std::uint32_t state : states) showings.push_back(runs.runs_showing(state));
     std::vector<std::size_t> shown;
@@ -161,13 +157,13 @@ Answer answer_of_all_runs(const RunGraph& runs, const std::vector<std::uint32_t>
     if (shown.empty()) return {"", "no run shows " + picture + " (" + states_named(states) + ")"};
     std::ostringstream out;
     if (states.size() > FEW_STATES) {
-        tell_summary(runs, states, showings, all, times, out);
+        tell_summary(runs, states, showings, options, times, out);
         return {out.str(), ""};
     }
     std::sort(shown.begin(), shown.end(), [&](std::size_t a, std::size_t b) {
-        return earlier(earliest_of(showings[a]), earliest_of(showings[b]));
+        return earlier_place(earliest_place(showings[a]), earliest_place(showings[b]));
     });
-    for (const std::size_t i : shown) tell_state(runs, states[i], showings[i], all, times, out);
+    for (const std::size_t i : shown) tell_state(runs, states[i], showings[i], options, times, out);
     for (std::size_t i = 0; i < states.size(); ++i) {
         if (showings[i].empty()) {
             out << "random state " << states[i] << " draws it too, but no run shows it\n";
@@ -189,82 +185,100 @@ std::string seconds_apart(std::int64_t ms) {
 // The runs that show the picture, when the run asked for does not: with a
 // time of day given, those that start nearest it first, for a time a second
 // off; else the earliest places first.
-std::string other_runs(const std::vector<std::uint32_t>& first, const RunStart& asked,
-                       std::size_t& count) {
-    count = static_cast<std::size_t>(
-        std::count_if(first.begin(), first.end(), [](std::uint32_t f) { return f != NOT_SHOWN; }));
+std::string other_runs(const std::vector<RunShowing>& showing, const RunStart& asked) {
     std::ostringstream out;
     std::size_t named = 0;
     if (const auto* time = std::get_if<StartTime>(&asked)) {
-        std::vector<bool> listed(first.size(), false);
-        visit_times_from(time->ms_of_day, [&](std::uint32_t run, std::int64_t ms) {
-            if (first[run] != NOT_SHOWN && !listed[run]) {
-                listed[run] = true;
-                out << run_place(run, first[run]) << " draws it: the run that starts at "
-                    << time_of_day_text(ms) << ", " << seconds_apart(ms - time->ms_of_day) << '\n';
-                ++named;
-            }
-            return named < OTHER_RUNS_NAMED && named < count;
-        });
+        for (const RunNearTime& near :
+             runs_nearest_time(showing, time->ms_of_day, OTHER_RUNS_NAMED)) {
+            out << run_place(near.showing.run, near.showing.first)
+                << " draws it: the run that starts at " << time_of_day_text(near.start.ms) << ", "
+                << seconds_apart(near.start.offset_ms) << '\n';
+            ++named;
+        }
     } else {
-        std::vector<RunShowing> showing = runs_that_show(first);
-        std::sort(showing.begin(), showing.end(), earlier);
-        for (; named < showing.size() && named < OTHER_RUNS_NAMED; ++named) {
-            out << run_place(showing[named].run, showing[named].first) << " draws it\n";
+        for (const RunShowing& s : earliest_places(showing, OTHER_RUNS_NAMED)) {
+            out << run_place(s.run, s.first) << " draws it\n";
+            ++named;
         }
     }
-    if (named < count)
-        out << "and " << count - named
+    if (named < showing.size())
+        out << "and " << showing.size() - named
             << " more runs show it (--find with --all alone lists every one)\n";
     return out.str();
 }
 
-std::string run_asked(const RunStart& start, std::uint32_t number) {
-    std::string text = "the run --state " + std::to_string(number);
+std::string run_asked(const RunStart& start, const std::vector<RunOfSecond>& runs) {
+    std::string text = runs.size() == 1 ? "the run" : "the runs";
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        text += (i == 0 ? " --state " : " and --state ") + std::to_string(runs[i].run_number);
+    }
     if (const auto* time = std::get_if<StartTime>(&start)) {
-        text += " (--time " + time_of_day_text(time->ms_of_day) + ")";
+        text += " (--time " + time_of_day_text(time->ms_of_day);
+        if (runs.size() > 1) {
+            text += ", its clock read up to " + std::to_string(LATEST_CLOCK_READ_MS) + " ms late";
+        }
+        text += ")";
     }
     return text;
 }
 
-Answer answer_of_run(const RunStart& start, const std::vector<std::uint32_t>& states,
-                     const std::string& picture, AllRuns& all_runs, StartTimes& times) {
-    const std::uint32_t first_state = start_random_state(start);
-    const std::uint32_t number = run_number(first_state);
-    const RunGraph run(std::vector<std::uint32_t>{first_state}, skip_cycles);
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> shown;  // where first, and the state
-    for (const std::uint32_t state : states) {
-        const std::vector<RunShowing> showing = run.runs_showing(state);
-        if (!showing.empty()) shown.push_back({showing.front().first, state});
-    }
-    std::sort(shown.begin(), shown.end());
-    std::ostringstream out;
-    for (const auto& [first, state] : shown) {
-        out << run_place(number, first) << " draws it: picture " << first << " of the run";
-        if (const auto* time = std::get_if<StartTime>(&start)) {
-            out << ", which starts at " << time_of_day_text(time->ms_of_day) << '\n';
-        } else {
-            out << "; " << run_start_times(times, number) << '\n';
-        }
-        if (const auto period = run.loop_length_at(state)) {
-            out << "again every " << *period << " pictures: the picture lies on the run's loop\n";
-        } else {
-            out << "only once: the picture comes before the run's loop\n";
-        }
-        out << "random state " << state << " starts the picture's cycle\n";
-    }
-    if (!shown.empty()) return {out.str(), ""};
+// The runs the start names: one for a run number or a time to the
+// millisecond, and one or two for a second alone.
+std::vector<RunOfSecond> runs_named(const RunStart& start) {
+    if (const auto* time = std::get_if<StartTime>(&start)) return runs_of_start(*time);
+    return {{std::get<RunNumber>(start).number, {0, 0}, 1}};
+}
 
-    const RunGraph& runs = all_runs.get();
-    std::vector<std::vector<RunShowing>> showings;
-    for (const std::uint32_t state : states) showings.push_back(runs.runs_showing(state));
-    std::size_t count = 0;
-    const std::string others = other_runs(first_in_each_run(runs, showings), start, count);
-    const std::string never = run_asked(start, number) + " never shows " + picture;
-    if (count == 0) return {"", never + ", nor does any other run (" + states_named(states) + ")"};
-    return {others, never + "; the runs that do are listed" +
-                        (std::holds_alternative<StartTime>(start) ? ", the nearest in time first"
-                                                                  : ", the earliest places first")};
+Answer answer_of_run(const FindOptions& options, const std::vector<std::uint32_t>& states,
+                     const std::string& picture, AllRuns& all_runs, StartTimes& times) {
+    const RunStart& start = *options.run;
+    const std::vector<RunOfSecond> named = runs_named(start);
+    const auto* time = std::get_if<StartTime>(&start);
+    std::ostringstream out;
+    for (const RunOfSecond& asked : named) {
+        const RunGraph run(
+            std::vector<std::uint32_t>{start_random_state(RunNumber{asked.run_number})},
+            skip_cycles);
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> shown;  // where first, and the state
+        for (const std::uint32_t state : states) {
+            const std::vector<RunShowing> showing = run.runs_showing(state);
+            if (!showing.empty()) shown.push_back({showing.front().first, state});
+        }
+        std::sort(shown.begin(), shown.end());
+        for (const auto& [first, state] : shown) {
+            out << run_place(asked.run_number, first) << " draws it: picture " << first
+                << " of the run";
+            if (time != nullptr) {
+                // By the name --time takes back, and how far it is from the time given.
+                const TimeApart start =
+                    start_times_nearest(asked.run_number, time->ms_of_day, 1).at(0);
+                out << ", which starts at " << time_of_day_text(start.ms);
+                if (start.offset_ms != 0) out << ", " << seconds_apart(start.offset_ms);
+                out << '\n';
+            } else {
+                out << "; " << run_start_times(times, asked.run_number) << '\n'
+                    << run_times_line(times, asked.run_number, options);
+            }
+            if (const auto period = run.loop_length_at(state)) {
+                out << "again every " << *period
+                    << " pictures: the picture lies on the run's loop\n";
+            } else {
+                out << "only once: the picture comes before the run's loop\n";
+            }
+            out << "random state " << state << " starts the picture's cycle\n";
+        }
+    }
+    if (!out.str().empty()) return {out.str(), ""};
+
+    const std::vector<RunShowing> showing = runs_showing_any(all_runs.get(), states);
+    const std::string never =
+        run_asked(start, named) + (named.size() == 1 ? " never shows " : " never show ") + picture;
+    if (showing.empty())
+        return {"", never + ", nor does any other run (" + states_named(states) + ")"};
+    return {other_runs(showing, start),
+            never + "; the runs that do are listed" +
+                (time != nullptr ? ", the nearest in time first" : ", the earliest places first")};
 }
 
 }  // namespace
@@ -295,10 +309,10 @@ void find_picture(const FindOptions& options, std::ostream& out) {
             answer.not_found =
                 "no random state draws " + picture + ": it has been changed, or is not mapgen's";
         } else if (options.run) {
-            answer = answer_of_run(*options.run, states, picture, all_runs, times);
+            answer = answer_of_run(options, states, picture, all_runs, times);
         } else {
             times.get();  // while the graph is being made
-            answer = answer_of_all_runs(all_runs.get(), states, picture, options.all, times);
+            answer = answer_of_all_runs(all_runs.get(), states, picture, options, times);
         }
         out << answer.lines;
         if (answer.not_found.empty()) {

@@ -13,6 +13,8 @@ struct FindOptions {
     std::filesystem::path file;
     std::optional<RunStart> run;  // only this run's pictures, when given
     bool all = false;             // every run that shows it, one a line
+    // The time of day now, for the times of a run nearest it.
+    std::int64_t now_ms_of_day = 0;
 };
 
 // The file holds no picture that a run shows; what() is one line.

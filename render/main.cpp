@@ -12,12 +12,13 @@
 
 #include "files/file_output.h"
 #include "headless/headless_run_time.h"
-#include "png/png_reading.h"
+#include "image/image_limits.h"
 #include "render/find_command.h"
 #include "render/gallery.h"
 #include "render/render_options.h"
 #include "render/render_run.h"
 #include "runs/census.h"
+#include "system/system_calendar.h"
 
 namespace mapgen {
 namespace {
@@ -45,16 +46,23 @@ int finish_output() {
                   (error != 0 ? std::string(": ") + std::strerror(error) : ""));
 }
 
+std::int64_t now_ms_of_day() {
+    SystemCalendar calendar;
+    return std::int64_t{calendar.seconds_of_day(calendar.now_seconds())} * 1000;
+}
+
 void run(const ParsedArgs& parsed) {
     if (const auto* find = std::get_if<FindOptions>(&parsed)) {
-        find_picture(*find, std::cout);
+        FindOptions asked = *find;
+        asked.now_ms_of_day = now_ms_of_day();
+        find_picture(asked, std::cout);
     } else if (std::holds_alternative<CensusRequested>(parsed)) {
         print_census(take_census(graph_of_all_runs()), std::cout);
     } else if (const auto* gallery = std::get_if<GalleryOnly>(&parsed)) {
         // A folder to show must be there: a misspelt name is not made.
         write_gallery(gallery->out, gallery->force ? Existing::REPLACE : Existing::KEEP);
     } else {
-        render_pictures(std::get<RenderOptions>(parsed), std::cout);
+        render_pictures(std::get<RenderOptions>(parsed), std::cout, std::cerr);
     }
 }
 

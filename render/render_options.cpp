@@ -136,7 +136,7 @@ RunStart run_start(const GivenOptions& given) {
     }
     auto parsed = parse_time_of_day(*time);
     if (auto* reason = std::get_if<std::string>(&parsed)) throw Refusal{"--time " + *reason};
-    return StartTime{std::get<std::int64_t>(parsed)};
+    return StartTime{std::get<std::int64_t>(parsed), time->find('.') == std::string_view::npos};
 }
 
 RenderOptions render_options(const GivenOptions& given) {
@@ -210,7 +210,7 @@ ParsedArgs parse_render_args(std::span<const std::string_view> args) {
 std::string_view render_usage() {
     return R"(Usage: mapgen-render (--time HH:MM:SS[.mmm] | --state S) [--first K] [--count N]
                      (--out DIR [--force] [--gallery] | --cells)
-       mapgen-render --find FILE.png [--time T | --state S | --all]
+       mapgen-render --find FILE [--time T | --state S | --all]
        mapgen-render --census
        mapgen-render --gallery --out DIR [--force]
 
@@ -218,7 +218,10 @@ Draws again, with no window, the pictures of a mapgen run: the same seed
 from the same time of day, the same generator and the same drawing.
 
   --time T    the time of day, 24-hour local time, at which the run read its
-              clock: the first change of the clock's second after it started
+              clock: the first change of the clock's second after it started.
+              A second alone stands for a clock read up to 30 ms into it:
+              where two runs may be, the one most such reads give is drawn,
+              and a line on standard error names the other
   --state S   the run whose random state starts at S * 256, S from 0 to 65535
               (a run's first picture is one of these 65,536)
   --first K   begin with the run's K-th picture, counted from 1 (default 1,
@@ -235,12 +238,14 @@ from the same time of day, the same generator and the same drawing.
               run and number, so the output splits at lines starting "#"
   --gallery   write DIR/index.html, a page of every picture in DIR with its
               run, number and the command that draws it again
-  --find FILE tell where the runs show the picture in FILE, a PNG: a file
-              of --out, or a screenshot of the window, of a desktop with the
-              window in it, or of full screen. With --time or --state, where
-              that run shows it; else where any run shows it first, how many
-              runs show it and whether again and again
-  --all       with --find: every run that shows it, with where it does first
+  --find FILE tell where the runs show the picture in FILE, a PNG or JPEG: a
+              file of --out, or a screenshot of the window, of a desktop
+              with the window in it, or of full screen. With --time or
+              --state, where that run shows it; else where any run shows it
+              first, the times of day nearest now that start that run, how
+              many runs show it and whether again and again
+  --all       with --find: every time that starts the run, and every run
+              that shows it, with where it does first
   --census    how many pictures the 65,536 runs show, and the loop they enter
   -h, --help  show this text
   --version   show the version

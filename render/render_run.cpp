@@ -14,7 +14,9 @@
 #include "render/ordered_work.h"
 #include "render/picture_names.h"
 #include "render/render_options.h"
+#include "render/time_of_day.h"
 #include "runs/run_states.h"
+#include "runs/run_times.h"
 
 namespace mapgen {
 
@@ -59,10 +61,31 @@ void refuse_to_replace(const std::vector<fs::path>& paths) {
     }
 }
 
+// The run to draw: for a second alone, the one most clock reads in it give,
+// and a line that names the other when there is one.
+std::uint32_t state_to_draw(const RunStart& start, std::ostream& notes) {
+    const auto* time = std::get_if<StartTime>(&start);
+    if (time == nullptr) return start_random_state(start);
+    const std::vector<RunOfSecond> runs = runs_of_start(*time);
+    if (runs.size() > 1) {
+        const RunOfSecond& other = runs[1];
+        const auto late = [](const RunOfSecond& r) {
+            return std::to_string(r.first.offset_ms) + " to " +
+                   std::to_string(r.first.offset_ms + r.reads - 1) + " ms";
+        };
+        notes << "mapgen-render: drawn is --state " << runs[0].run_number
+              << ", which a window that appeared at " << time_of_day_text(time->ms_of_day)
+              << " shows when its clock was read " << late(runs[0]) << " late; read " << late(other)
+              << " late, it shows --state " << other.run_number << " (or --time "
+              << time_to_the_ms_text(other.first.ms) << ")\n";
+    }
+    return start_random_state(RunNumber{runs[0].run_number});
+}
+
 }  // namespace
 
-void render_pictures(const RenderOptions& options, std::ostream& cells_out) {
-    const std::uint32_t random_state = start_random_state(options.start);
+void render_pictures(const RenderOptions& options, std::ostream& cells_out, std::ostream& notes) {
+    const std::uint32_t random_state = state_to_draw(options.start, notes);
     std::vector<fs::path> paths;
     if (!options.cells) {
         prepare_folder(options.out);

@@ -64,4 +64,9 @@ std::string time_of_day_text(std::int64_t ms_of_day) {
     return text;
 }
 
+std::string time_to_the_ms_text(std::int64_t ms_of_day) {
+    const std::string text = time_of_day_text(ms_of_day);
+    return ms_of_day % 1000 == 0 ? text + ".000" : text;
+}
+
 }  // namespace mapgen

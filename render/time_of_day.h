@@ -15,4 +15,8 @@ std::variant<std::int64_t, std::string> parse_time_of_day(std::string_view text)
 // a whole second.
 std::string time_of_day_text(std::int64_t ms_of_day);
 
+// The same always with its milliseconds, "14:03:28.000": a time that
+// --time reads as that millisecond, not as a second alone.
+std::string time_to_the_ms_text(std::int64_t ms_of_day);
+
 }  // namespace mapgen

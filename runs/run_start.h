@@ -18,6 +18,9 @@ inline constexpr int MAX_FIRST = 100000;
 // A run named by the time of day it read its clock at start-up.
 struct StartTime {
     std::int64_t ms_of_day;
+    // Only the second was given: the clock may have been read up to
+    // LATEST_CLOCK_READ_MS after it (see runs_of_start).
+    bool second_only = false;
 };
 
 // A run named by its number.

@@ -14,6 +14,7 @@ constexpr std::int64_t DAY = DayClock::MS_PER_DAY;
 // A tick of 1/18.2 s holds 54 or 55 whole milliseconds, but for the first
 // and last of the day.
 constexpr std::int64_t SHORT_TICK = 54;
+static_assert(LATEST_CLOCK_READ_MS < SHORT_TICK, "the reads of a second span two ticks at most");
 
 // The milliseconds start to end, not including end, of a tick of the day.
 struct Tick {
@@ -40,14 +41,36 @@ Tick tick_before(const Tick& tick) {
     return {tick.number - 1, longest ? longest_start : longest_start + 1, tick.start};
 }
 
-// The whole second in the tick, if any, else its first millisecond.
+// The whole second whose middle read lies in the tick, if any, else its
+// first millisecond, which is then no whole second: a tick is longer than
+// the reads.
 std::int64_t name_of(const Tick& tick) {
-    const std::int64_t second = (tick.start + 999) / 1000 * 1000;
-    return second < tick.end ? second : tick.start;
+    const std::int64_t second = (tick.start - MIDDLE_READ_MS + 999) / 1000 * 1000;
+    return second + MIDDLE_READ_MS < tick.end ? second : tick.start;
+}
+
+std::uint32_t run_of_tick(std::int64_t tick) {
+    return run_number(RandomSource::state_seeded_at(DayClock::seconds_of_tick(tick)));
 }
 
 std::uint32_t run_of(const Tick& tick) {
-    return run_number(RandomSource::state_seeded_at(DayClock::seconds_of_tick(tick.number)));
+    return run_of_tick(tick.number);
+}
+
+// Round midnight: the last tick of the day is followed by the first.
+Tick tick_after_on_circle(const Tick& tick) {
+    return tick.end < DAY ? tick_after(tick) : tick_at(0);
+}
+
+Tick tick_before_on_circle(const Tick& tick) {
+    return tick.start > 0 ? tick_before(tick) : tick_at(DAY - 1);
+}
+
+TimeApart apart(const Tick& tick, std::int64_t from) {
+    const std::int64_t ms = name_of(tick);
+    std::int64_t offset = ((ms - from) % DAY + DAY) % DAY;
+    if (offset > DAY / 2) offset -= DAY;
+    return {ms, offset};
 }
 
 }  // namespace
@@ -62,20 +85,63 @@ std::vector<RunStartTimes> start_times_of_runs() {
 }
 
 void visit_times_from(std::int64_t ms_of_day,
-                      const std::function<bool(std::uint32_t run_number, std::int64_t ms)>& visit) {
+                      const std::function<bool(std::uint32_t run_number, TimeApart time)>& visit) {
+    const std::int64_t ticks = DayClock::tick_at(DAY - 1) + 1;
     Tick later = tick_at(ms_of_day);
     Tick earlier = later;  // the last tick visited before the time
-    bool go_on = visit(run_of(later), name_of(later));
-    while (go_on && (later.end < DAY || earlier.start > 0)) {
-        if (later.end < DAY) {
-            later = tick_after(later);
-            go_on = visit(run_of(later), name_of(later));
-        }
-        if (go_on && earlier.start > 0) {
-            earlier = tick_before(earlier);
-            go_on = visit(run_of(earlier), name_of(earlier));
+    std::int64_t visited = 1;
+    bool go_on = visit(run_of(later), apart(later, ms_of_day));
+    while (go_on && visited < ticks) {
+        later = tick_after_on_circle(later);
+        go_on = visit(run_of(later), apart(later, ms_of_day));
+        if (go_on && ++visited < ticks) {
+            earlier = tick_before_on_circle(earlier);
+            go_on = visit(run_of(earlier), apart(earlier, ms_of_day));
+            ++visited;
         }
     }
+}
+
+std::vector<TimeApart> start_times_nearest(std::uint32_t run_number, std::int64_t ms_of_day,
+                                           std::size_t most) {
+    std::vector<TimeApart> times;
+    if (most == 0) return times;
+    visit_times_from(ms_of_day, [&](std::uint32_t run, TimeApart time) {
+        if (run == run_number) times.push_back(time);
+        return times.size() < most;
+    });
+    return times;
+}
+
+std::vector<std::int64_t> start_times_of_run(std::uint32_t run_number) {
+    std::vector<std::int64_t> times;
+    for (Tick tick = tick_at(0); tick.start < DAY; tick = tick_after(tick)) {
+        if (run_of(tick) == run_number) times.push_back(name_of(tick));
+    }
+    return times;
+}
+
+std::vector<RunOfSecond> runs_of_second(std::int64_t second_ms) {
+    std::vector<RunOfSecond> runs;
+    for (std::int64_t late = 0; late <= LATEST_CLOCK_READ_MS; ++late) {
+        const std::int64_t ms = second_ms + late;
+        const std::uint32_t run = run_of_tick(DayClock::tick_at(ms));
+        const auto same = std::find_if(runs.begin(), runs.end(),
+                                       [&](const RunOfSecond& r) { return r.run_number == run; });
+        if (same == runs.end()) {
+            runs.push_back({run, {ms, late}, 1});
+        } else {
+            ++same->reads;
+        }
+    }
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const RunOfSecond& a, const RunOfSecond& b) { return a.reads > b.reads; });
+    return runs;
+}
+
+std::vector<RunOfSecond> runs_of_start(StartTime start) {
+    if (start.second_only) return runs_of_second(start.ms_of_day);
+    return {{run_number(start_random_state(start)), {start.ms_of_day, 0}, 1}};
 }
 
 }  // namespace mapgen

@@ -20,7 +20,8 @@ need_packages() {
 
 # The window program alone; the tests, benchmarks and mapgen-render want more.
 PROGRAM_PACKAGES=(cmake make g++ pkg-config libsdl1.2-compat-dev)
-BUILD_PACKAGES=("${PROGRAM_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev libpng-dev)
+BUILD_PACKAGES=("${PROGRAM_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
+    libjpeg62-turbo-dev)
 
 # Making the Debian package and checking it and the installed files.
 PACKAGING_PACKAGES=(dpkg-dev lintian desktop-file-utils appstream man-db groff-base)

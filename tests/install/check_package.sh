@@ -22,6 +22,7 @@ expect_field Version "^$version\$"
 expect_field Section '^games$'
 expect_field Maintainer '^[^<]+ <[^>]+@[^>]+>$'
 expect_field Depends 'libpng16-16'
+expect_field Depends 'libjpeg62-turbo'
 expect_field Depends 'libsdl1.2-compat-shim'
 expect_field Description '^.+'$'\n'' .+'
 changelog_version=$(dpkg-parsechangelog -l "$here/../../data/changelog" -S Version)

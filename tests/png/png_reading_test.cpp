@@ -1,11 +1,10 @@
 // The PNG reader gives every pixel of an image of any size, interlaced or
 // not, though it stops feeding libpng at the last row.
-#include "png/png_reading.h"
-
 #include <gtest/gtest.h>
 
 #include <tuple>
 
+#include "image_reading/image_reading.h"
 #include "tests/support/png_writing.h"
 #include "tests/support/temporary_folder.h"
 
@@ -32,7 +31,7 @@ TEST_P(ReadBack, GivesEveryPixel) {
     const auto file = folder.path() / "image.png";
     const RgbPicture image = numbered(width, height);
     write_png(file, image, PngKind::RGB, interlaced);
-    const RgbPicture read = read_png_as_rgb(file);
+    const RgbPicture read = read_image_as_rgb(file);
     EXPECT_EQ(read.width, width);
     EXPECT_EQ(read.height, height);
     EXPECT_EQ(read.bytes, image.bytes);

@@ -12,6 +12,7 @@
 #include "find/state_search.h"
 #include "render/time_of_day.h"
 #include "runs/run_start.h"
+#include "runs/run_times.h"
 #include "tests/render/find_answers.h"
 #include "tests/render/tool_process.h"
 #include "tests/support/png_writing.h"
@@ -116,6 +117,27 @@ const FindCase FIND_CASES[] = {
              << run.out;
          EXPECT_TRUE(has(lines_of(run.out).front(), "14:03:28")) << run.out;
      }},
+    {"WithItsStateTheTimesThatStartItNearestNow",
+     [] { return shot_of(README_RUN); },
+     {"--state", std::to_string(README_RUN.run_number)},
+     0,
+     [](const ToolRun& run) {
+         const std::vector<std::string> lines = lines_of(run.out);
+         ASSERT_GE(lines.size(), 2u) << run.out;
+         EXPECT_TRUE(lines[1].starts_with("nearest now (")) << run.out;
+         // Three times, each starting the run; --all does not go with --state.
+         const std::string times = lines[1].substr(lines[1].find("it starts at ") + 13);
+         std::istringstream words(times);
+         std::size_t count = 0;
+         for (std::string time; words >> time; ++count) {
+             if (time.ends_with(",")) time.pop_back();
+             const auto ms = parse_time_of_day(time);
+             ASSERT_TRUE(std::holds_alternative<std::int64_t>(ms)) << lines[1];
+             const StartTime start{std::get<std::int64_t>(ms), time.find('.') == std::string::npos};
+             EXPECT_EQ(runs_of_start(start).front().run_number, README_RUN.run_number) << time;
+         }
+         EXPECT_EQ(count, 3u) << lines[1];
+     }},
     {"ATimeASecondOffNamesTheRunOfTheNextSecondFirst",
      [] { return shot_of(README_RUN); },
      {"--time", "14:03:27"},
@@ -123,7 +145,7 @@ const FindCase FIND_CASES[] = {
      [](const ToolRun& run) {
          const std::uint32_t asked = run_number(start_random_state(StartTime{AT_14_03_28 - 1000}));
          EXPECT_TRUE(has(run.err, "--state " + std::to_string(asked) + " ")) << run.err;
-         EXPECT_TRUE(has(run.err, "never shows")) << run.err;
+         EXPECT_TRUE(has(run.err, "never show")) << run.err;
          const std::vector<std::string> lines = lines_of(run.out);
          ASSERT_FALSE(lines.empty());
          EXPECT_EQ(places_in(lines.front()), std::vector<Place>{README_RUN}) << run.out;
@@ -215,13 +237,15 @@ const FindCase FIND_CASES[] = {
      0,
      [](const ToolRun& run) {
          const std::vector<std::string> lines = lines_of(run.out);
-         ASSERT_EQ(lines.size(), 3u) << run.out;
+         ASSERT_EQ(lines.size(), 4u) << run.out;
          const std::vector<Place> places = places_in(run.out);
          ASSERT_EQ(places.size(), 1u) << run.out;
          EXPECT_TRUE(rendered_picture(places.front()) == picture_of(ALL_SEA));
+         // The run's times nearest now, as it has several.
+         EXPECT_TRUE(lines[1].starts_with("nearest now (")) << run.out;
          const std::size_t states = states_drawing(*find_visible_boxes(shot_of(ALL_SEA))).size();
          EXPECT_GT(states, 3u);
-         EXPECT_TRUE(lines[2].starts_with(std::to_string(states) + " random states draw"))
+         EXPECT_TRUE(lines[3].starts_with(std::to_string(states) + " random states draw"))
              << run.out;
      }},
     {"AllSeaWithAllListsEveryRun",
@@ -230,13 +254,15 @@ const FindCase FIND_CASES[] = {
      0,
      [](const ToolRun& run) {
          const std::vector<std::string> lines = lines_of(run.out);
-         ASSERT_GT(lines.size(), 3u);
-         std::istringstream shown(lines[1]);
+         ASSERT_GT(lines.size(), 4u);
+         // Every time that starts the run comes first.
+         EXPECT_TRUE(lines[1].starts_with("it starts at ")) << lines[1];
+         std::istringstream shown(lines[2]);
          std::string word;
          std::size_t runs = 0;
          shown >> word >> word >> runs;
          const std::vector<Place> places = places_in(run.out);
-         EXPECT_EQ(places.size(), runs + 1) << lines[1];
+         EXPECT_EQ(places.size(), runs + 1) << lines[2];
          EXPECT_TRUE(rendered_picture(places.back()) == picture_of(ALL_SEA));
          EXPECT_TRUE(rendered_picture(places[places.size() / 2]) == picture_of(ALL_SEA));
      }},

@@ -8,6 +8,7 @@
 
 #include "render/picture_names.h"
 #include "runs/run_start.h"
+#include "runs/run_times.h"
 #include "tests/render/find_answers.h"
 #include "tests/render/tool_process.h"
 #include "tests/support/png_writing.h"
@@ -85,11 +86,36 @@ TEST(FindInRun, TimeNamesTheRunAsStateDoes) {
     const ToolRun made =
         run_render_tool({"--time", "14:03:27", "--first", "5", "--out", folder.path().string()});
     ASSERT_EQ(made.status, 0) << made.err;
-    const std::uint32_t number = run_number(start_random_state(StartTime{50'607'000}));
+    const std::uint32_t number = runs_of_start(StartTime{50'607'000, true}).front().run_number;
     const std::string file = (folder.path() / picture_file_name(number, 5)).string();
     const ToolRun found = run_render_tool({"--find", file, "--time", "14:03:27"});
     ASSERT_EQ(found.status, 0) << found.err;
     EXPECT_EQ(places_in(found.out), (std::vector<Place>{{number, 5}})) << found.out;
+}
+
+// In 14:03:27 a tick ends at .005: a window read its clock in the one
+// before or the one after, and --time 14:03:27 finds the pictures of both,
+// each run named by the time --time takes back for it, and how far that is.
+TEST(FindInRun, ASecondAloneFindsEitherRunItMayBe) {
+    struct Read {
+        std::int64_t late_ms;
+        std::string starts;
+    };
+    for (const Read& read : {Read{0, "which starts at 14:03:26.951, 0.049 s earlier\n"},
+                             Read{6, "which starts at 14:03:27\n"}}) {
+        const std::uint32_t number =
+            run_number(start_random_state(StartTime{50'607'000 + read.late_ms}));
+        TemporaryFolder folder;
+        ASSERT_EQ(run_render_tool({"--state", std::to_string(number), "--first", "2", "--out",
+                                   folder.path().string()})
+                      .status,
+                  0);
+        const std::string file = (folder.path() / picture_file_name(number, 2)).string();
+        const ToolRun found = run_render_tool({"--find", file, "--time", "14:03:27"});
+        ASSERT_EQ(found.status, 0) << found.err;
+        EXPECT_EQ(places_in(found.out), (std::vector<Place>{{number, 2}})) << found.out;
+        EXPECT_TRUE(found.out.find(read.starts) != std::string::npos) << found.out;
+    }
 }
 
 // Run 12's first picture comes before the loop, and only run 12 shows it:

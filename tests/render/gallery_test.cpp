@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include "image_reading/image_reading.h"
 #include "interfaces/palette.h"
-#include "png/png_reading.h"
 #include "raster/raster.h"
 #include "render/picture_names.h"
 #include "runs/run_start.h"
@@ -219,7 +219,7 @@ TEST_F(Gallery, DrawsEveryThumbnailCrisplyInTheBrowser) {
     const fs::path shot_file = folder_.path() / "browser.png";
     const ToolRun browser = browser_screenshot(page_, shot_file, 1400, 1200);
     ASSERT_EQ(browser.status, 0) << browser.err;
-    const RgbPicture shot = read_png_as_rgb(shot_file);
+    const RgbPicture shot = read_image_as_rgb(shot_file);
     for (const Shown& shown : SHOWN) {
         const std::vector<std::uint8_t> picture =
             drawn_picture(start_random_state(RunNumber{shown.run_number}), shown.number);

@@ -36,7 +36,7 @@ std::uint32_t state_at(int hours, int minutes, int seconds, int ms) {
 const RunCase RUNS[] = {
     {{"--state", "0"}, 0, 1, 1},
     {{"--state", "65535"}, 65535u << 8, 3, 2},
-    {{"--time", "00:00:00"}, state_at(0, 0, 0, 0), 1, 2},
+    {{"--time", "00:00:00.000"}, state_at(0, 0, 0, 0), 1, 2},
     // Pictures 9 to 11: their names must sort as their numbers do.
     {{"--time", "14:03:27.500"}, state_at(14, 3, 27, 500), 9, 3},
     {{"--time", "23:59:59.999"}, state_at(23, 59, 59, 999), 1, 1},

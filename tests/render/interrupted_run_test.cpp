@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "png/png_reading.h"
+#include "image_reading/image_reading.h"
 #include "render/picture_names.h"
 #include "tests/render/tool_process.h"
 #include "tests/support/temporary_folder.h"
@@ -29,7 +29,7 @@ int whole_pictures_in(const fs::path& folder) {
         EXPECT_TRUE(picture && picture->run_number == 9) << name;
         if (!picture) continue;
         EXPECT_NO_THROW({
-            const RgbPicture image = read_png_as_rgb(entry.path());
+            const RgbPicture image = read_image_as_rgb(entry.path());
             EXPECT_EQ(image.width * image.height, 640u * 480u) << name;
         }) << name;
         ++count;

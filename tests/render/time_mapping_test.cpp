@@ -98,6 +98,43 @@ TEST_P(SameTick, GivesTheSamePicturesAndNoOtherTimeDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Ticks, SameTick, testing::ValuesIn(TIME_PAIRS));
 
+std::string cells_of(const std::vector<std::string>& start) {
+    std::vector<std::string> args = start;
+    args.insert(args.end(), {"--count", "2", "--cells"});
+    const ToolRun run = run_render_tool(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.out;
+}
+
+// In 14:03:27 a tick ends at .005, so a window that appeared then read one
+// run's clock 0 to 5 ms late and another's 6 to 30: the second draws the
+// run most reads give, and one line names the other and how to draw it.
+TEST(SecondAlone, DrawsTheRunMostReadsGiveAndNamesTheOther) {
+    const auto run_read = [](std::int64_t late) {
+        return std::to_string(run_number(start_random_state(StartTime{50'607'000 + late})));
+    };
+    const std::string most = run_read(6);
+    const std::string other = run_read(0);
+    ASSERT_NE(most, other);
+    const ToolRun run = run_render_tool({"--time", "14:03:27", "--count", "2", "--cells"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, cells_of({"--state", most}));
+    EXPECT_EQ(run.err, "mapgen-render: drawn is --state " + most +
+                           ", which a window that appeared at 14:03:27 shows when its clock was "
+                           "read 6 to 30 ms late; read 0 to 5 ms late, it shows --state " +
+                           other + " (or --time 14:03:27.000)\n");
+    EXPECT_EQ(cells_of({"--time", "14:03:27.000"}), cells_of({"--state", other}));
+}
+
+// 14:03:28.000 to .049 is one tick: the second names one run, and says so
+// by saying nothing.
+TEST(SecondAlone, OfOneTickDrawsItsRunQuietly) {
+    const ToolRun run = run_render_tool({"--time", "14:03:28", "--count", "2", "--cells"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, cells_of({"--time", "14:03:28.030"}));
+}
+
 }  // namespace
 
 }  // namespace mapgen

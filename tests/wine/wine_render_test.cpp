@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "image_reading/image_reading.h"
+#include "tests/render/tool_process.h"
+#include "tests/support/jpeg_writing.h"
 #include "tests/window/child_process.h"
 #include "tests/wine/wine_programs.h"
 
@@ -45,7 +48,36 @@ void render(std::vector<std::string> argv, const std::string& out) {
         << exit->describe() << ": " << render.captured_stderr();
 }
 
+// What a finder prints of a file, standard output and error, its lines
+// ended as on Linux, and its status.
+ToolRun find_in(std::vector<std::string> argv, const std::string& file) {
+    // A time, so that the answer names no time nearest now.
+    argv.insert(argv.end(), {"--find", file, "--time", "00:02:58.490"});
+    ToolRun run = run_program(argv);
+    for (std::string* text : {&run.out, &run.err}) std::erase(*text, '\r');
+    return run;
+}
+
 }  // namespace
+
+// A screenshot saved as JPEG, read through the Windows build's libjpeg, is
+// answered as the Linux build answers it.
+TEST(WineRenderTest, FindsAJpegScreenshotAsTheLinuxBuildDoes) {
+    char pattern[] = "/tmp/mapgen-wine-find-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path folder = pattern;
+    ASSERT_NO_FATAL_FAILURE(render({MAPGEN_RENDER_PATH}, folder.string()));
+    const fs::path shot = folder / "shot.jpg";
+    write_jpeg(shot, read_image_as_rgb(folder / "map-s04321-000001.png"), JpegKind{});
+    const ToolRun linux_answer = find_in({MAPGEN_RENDER_PATH}, shot.string());
+    const ToolRun windows_answer =
+        find_in(wine_program("mapgen-render.exe"), windows_path(shot.string()));
+    fs::remove_all(folder);
+    EXPECT_EQ(linux_answer.status, 0) << linux_answer.err;
+    EXPECT_TRUE(linux_answer.out.starts_with("--state 4321 --first 1 ")) << linux_answer.out;
+    EXPECT_EQ(windows_answer.status, linux_answer.status) << windows_answer.err;
+    EXPECT_EQ(windows_answer.out, linux_answer.out);
+}
 
 // Given its folder as a Windows path, the Windows build writes the Linux
 // build's files, byte for byte.

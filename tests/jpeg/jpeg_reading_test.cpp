@@ -1,0 +1,183 @@
+// JPEG files through the reader mapgen-render uses: read back as image
+// programs save them, and refused, with the reason, when damaged, crafted
+// or of another format.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "image_reading/image_reading.h"
+#include "tests/support/jpeg_writing.h"
+#include "tests/support/temporary_folder.h"
+
+namespace mapgen {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Smooth colours, which JPEG keeps closely.
+RgbPicture gradient(std::size_t width, std::size_t height) {
+    RgbPicture image{width, height, std::vector<std::uint8_t>(width * height * 3)};
+    for (std::size_t y = 0; y < height; ++y) {
+        for (std::size_t x = 0; x < width; ++x) {
+            std::uint8_t* pixel = &image.bytes[(y * width + x) * 3];
+            pixel[0] = static_cast<std::uint8_t>(x * 255 / width);
+            pixel[1] = static_cast<std::uint8_t>(y * 255 / height);
+            pixel[2] = 128;
+        }
+    }
+    return image;
+}
+
+double mean_difference(const RgbPicture& a, const RgbPicture& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.bytes.size(); ++i) sum += std::abs(a.bytes[i] - b.bytes[i]);
+    return sum / static_cast<double>(a.bytes.size());
+}
+
+void write_bytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string jpeg_bytes(const RgbPicture& image, const JpegKind& kind) {
+    const std::vector<std::uint8_t> bytes = encode_jpeg(image, kind);
+    return {bytes.begin(), bytes.end()};
+}
+
+struct Stored {
+    const char* name;
+    JpegKind kind;
+    std::size_t width, height;
+};
+
+void PrintTo(const Stored& stored, std::ostream* os) {
+    *os << stored.name;
+}
+
+const Stored STORED[] = {
+    {"Quality95FullColour", {95, false, false, false}, 640, 480},
+    {"Quality70HalfColour", {70, false, true, false}, 640, 480},
+    {"Progressive", {90, true, true, false}, 640, 480},
+    {"Grey", {90, false, true, true}, 320, 240},
+    // Not a whole number of 8 or 16 pixel blocks either way.
+    {"OddSize", {90, true, true, false}, 257, 193},
+};
+
+class JpegReadBack : public testing::TestWithParam<Stored> {};
+
+TEST_P(JpegReadBack, GivesThePictureAsStored) {
+    const Stored& stored = GetParam();
+    TemporaryFolder folder;
+    const fs::path file = folder.path() / "shot.jpg";
+    const RgbPicture image = gradient(stored.width, stored.height);
+    write_jpeg(file, image, stored.kind);
+    const RgbPicture read = read_image_as_rgb(file);
+    ASSERT_EQ(read.width, stored.width);
+    ASSERT_EQ(read.height, stored.height);
+    ASSERT_EQ(read.bytes.size(), image.bytes.size());
+    if (stored.kind.grey) {
+        // Each pixel grey: red, green and blue alike.
+        for (std::size_t i = 0; i < read.bytes.size(); i += 3) {
+            ASSERT_EQ(read.bytes[i], read.bytes[i + 1]) << i;
+            ASSERT_EQ(read.bytes[i], read.bytes[i + 2]) << i;
+        }
+    } else {
+        EXPECT_LT(mean_difference(read, image), 2.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, JpegReadBack, testing::ValuesIn(STORED));
+
+// The header of a baseline JPEG of that size, and nothing after it.
+std::string jpeg_header_of(std::size_t width, std::size_t height) {
+    std::string bytes = jpeg_bytes(gradient(16, 16), {});
+    const std::size_t frame = bytes.find("\xff\xc0");
+    bytes[frame + 5] = static_cast<char>(height >> 8);
+    bytes[frame + 6] = static_cast<char>(height & 0xff);
+    bytes[frame + 7] = static_cast<char>(width >> 8);
+    bytes[frame + 8] = static_cast<char>(width & 0xff);
+    return bytes;
+}
+
+struct Refused {
+    const char* name;
+    std::string (*bytes)();
+    std::string error;  // "{f}" the file's name in quotes
+};
+
+void PrintTo(const Refused& refused, std::ostream* os) {
+    *os << refused.name;
+}
+
+const Refused REFUSED[] = {
+    {"Truncated",
+     [] {
+         const std::string bytes = jpeg_bytes(gradient(640, 480), {});
+         return bytes.substr(0, bytes.size() / 2);
+     },
+     "'{f}' ends before the picture does"},
+    {"TruncatedProgressive",
+     [] {
+         const std::string bytes = jpeg_bytes(gradient(640, 480), {90, true});
+         return bytes.substr(0, bytes.size() * 2 / 3);
+     },
+     "'{f}' ends before the picture does"},
+    {"WiderThanTheLimit", [] { return jpeg_header_of(16385, 16); },
+     "'{f}' is 16385x16, too large: at most 16384 pixels a side and 33177600 in all (an 8K "
+     "screen)"},
+    {"MorePixelsThanAn8KScreen", [] { return jpeg_header_of(16384, 2026); },
+     "'{f}' is 16384x2026, too large: at most 16384 pixels a side and 33177600 in all (an 8K "
+     "screen)"},
+    {"AScanForEachCoefficient",
+     [] {
+         JpegKind kind;
+         kind.scan_per_coefficient = true;
+         return jpeg_bytes(gradient(64, 64), kind);
+     },
+     "cannot read '{f}': more than 100 scans"},
+    {"ProgressiveBeyondTheWorkingMemory",
+     [] {
+         // An 8K screen in full colour: 190 MiB of coefficients.
+         return jpeg_bytes(gradient(7680, 4320), {90, true, false, false});
+     },
+     "'{f}' needs more than 128 MiB to read: save it as PNG, or as a JPEG that is not "
+     "progressive"},
+    {"NoFrame", [] { return std::string("\xff\xd8\xff\xd9", 4); },
+     "cannot read '{f}': JPEG datastream contains no image"},
+    {"AMarkerInTheScan",
+     [] {
+         std::string bytes = jpeg_bytes(gradient(640, 480), {});
+         bytes.replace(bytes.size() / 2, 2, "\xff\xd3");
+         return bytes;
+     },
+     "cannot read '{f}': Corrupt JPEG data: premature end of data segment"},
+    {"Gif", [] { return std::string("GIF89a\x01\x00\x01\x00", 10); },
+     "'{f}' is a GIF image, which is not read: save the screenshot as PNG or JPEG"},
+    {"WebP", [] { return std::string("RIFF\x24\x00\x00\x00WEBPVP8 ", 16); },
+     "'{f}' is a WebP image, which is not read: save the screenshot as PNG or JPEG"},
+    {"Text", [] { return std::string("a picture, honestly\n"); },
+     "'{f}' is neither a PNG nor a JPEG file: save the screenshot as PNG or JPEG"},
+};
+
+class JpegRefused : public testing::TestWithParam<Refused> {};
+
+TEST_P(JpegRefused, WithItsReason) {
+    const Refused& refused = GetParam();
+    TemporaryFolder folder;
+    const fs::path file = folder.path() / "shot.jpg";
+    write_bytes(file, refused.bytes());
+    std::string expected = refused.error;
+    expected.replace(expected.find("{f}"), 3, file.string());
+    try {
+        read_image_as_rgb(file);
+        ADD_FAILURE() << "read";
+    } catch (const PictureFileError& error) {
+        EXPECT_EQ(std::string(error.what()), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, JpegRefused, testing::ValuesIn(REFUSED));
+
+}  // namespace
+}  // namespace mapgen
