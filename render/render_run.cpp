@@ -74,11 +74,12 @@ void render_pictures(const RenderOptions& options, std::ostream& cells_out) {
     std::optional<OutputFolder> folder;
     if (!options.cells) {
         folder.emplace(options.out, Missing::CREATE);
-        folder->remove_left_temporaries(is_written_here);
         names = picture_names(options, random_state);
         if (!options.force) refuse_to_replace(*folder, names);
         // The page too, before any picture is drawn.
-        if (!options.force && options.gallery) refuse_to_replace(*folder, {std::string(GALLERY_PAGE)});
+        if (!options.force && options.gallery)
+            refuse_to_replace(*folder, {std::string(GALLERY_PAGE)});
+        folder->remove_left_temporaries(is_written_here);
     }
     // Each picture follows from the state that starts its cycle alone, and
     // those states from counting the draws of the cycles before: the
