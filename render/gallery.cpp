@@ -164,6 +164,10 @@ std::string page(const Listing& listing, const fs::path& folder, const std::stri
 
 }  // namespace
 
+bool is_written_by_mapgen_render(std::string_view name) {
+    return parse_picture_file_name(name) || name == GALLERY_PAGE;
+}
+
 void write_gallery(const OutputFolder& folder, Existing existing, const std::string& program) {
     const std::string html = page(pictures_in(folder), folder.path(), program);
     folder.write(std::string(GALLERY_PAGE),

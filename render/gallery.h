@@ -19,4 +19,8 @@ void write_gallery(const OutputFolder& folder, Existing existing, const std::str
 // The page's name in its folder.
 inline constexpr std::string_view GALLERY_PAGE = "index.html";
 
+// Whether mapgen-render writes a file of that name: a picture or the page,
+// whose temporaries a run stopped midway may leave.
+bool is_written_by_mapgen_render(std::string_view name);
+
 }  // namespace mapgen

@@ -53,8 +53,12 @@ void run(const ParsedArgs& parsed) {
     } else if (const auto* gallery = std::get_if<GalleryOnly>(&parsed)) {
         // A folder to show must be there: a misspelt name is not made.
         const OutputFolder folder(gallery->out, Missing::REFUSE);
-        write_gallery(folder, gallery->force ? Existing::REPLACE : Existing::KEEP,
-                      gallery->program);
+        const Existing existing = gallery->force ? Existing::REPLACE : Existing::KEEP;
+        if (existing == Existing::KEEP && folder.has(std::string(GALLERY_PAGE))) {
+            throw OutputError(already_there(folder.path() / GALLERY_PAGE));
+        }
+        folder.remove_left_temporaries(is_written_by_mapgen_render);
+        write_gallery(folder, existing, gallery->program);
     } else {
         render_pictures(std::get<RenderOptions>(parsed), std::cout);
     }

@@ -61,11 +61,6 @@ void refuse_to_replace(const OutputFolder& folder, const std::vector<std::string
     }
 }
 
-// What this program writes, and so may find left by a run stopped midway.
-bool is_written_here(std::string_view name) {
-    return parse_picture_file_name(name) || name == GALLERY_PAGE;
-}
-
 }  // namespace
 
 void render_pictures(const RenderOptions& options, std::ostream& cells_out) {
@@ -79,7 +74,7 @@ void render_pictures(const RenderOptions& options, std::ostream& cells_out) {
         // The page too, before any picture is drawn.
         if (!options.force && options.gallery)
             refuse_to_replace(*folder, {std::string(GALLERY_PAGE)});
-        folder->remove_left_temporaries(is_written_here);
+        folder->remove_left_temporaries(is_written_by_mapgen_render);
     }
     // Each picture follows from the state that starts its cycle alone, and
     // those states from counting the draws of the cycles before: the
