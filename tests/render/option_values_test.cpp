@@ -36,6 +36,8 @@ const Case CASES[] = {
     {{"--state", "1", "--first", "100000", "--count", "3", "--cells"},
      "--first 100000 --count 3 goes on to picture 100002: the last one drawn is 100000"},
     // Values that would speak to a terminal are shown as escapes.
+    {{"--time", "12:00\x1b[31m", "--cells"},
+     "--time '12:00\\x1b[31m' is not a time like 14:03:27 or 14:03:27.500"},
     {{"--state", "1", "--cells", "--", "\x1b]0;owned\a\n"},
      "unexpected argument '\\x1b]0;owned\\x07\\n' (see --help)"},
     {{"--state",
