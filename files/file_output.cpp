@@ -26,6 +26,14 @@ void write_whole_file(const fs::path& target, std::span<const std::uint8_t> byte
     folder.write(target.filename().string(), bytes, existing);
 }
 
+std::vector<std::string> listed_if_it_can_be(const OutputFolder& folder) {
+    try {
+        return folder.names();
+    } catch (const OutputError&) {
+        return {};
+    }
+}
+
 std::string already_there(const fs::path& target) {
     return in_quotes(target.string()) + " is already there; --force replaces it";
 }

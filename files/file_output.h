@@ -64,6 +64,10 @@ class OutputFolder {
     std::intptr_t handle_;
 };
 
+// The folder's names, or none where it cannot be listed, as a folder the
+// user may write in but not read.
+std::vector<std::string> listed_if_it_can_be(const OutputFolder& folder);
+
 // Writes the file through an OutputFolder of its parent.
 void write_whole_file(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                       Existing existing);

@@ -92,7 +92,7 @@ OpenedFile OutputFolder::open_file(const std::string& name) const {
 void OutputFolder::remove_left_temporaries(
     const std::function<bool(std::string_view)>& ours) const {
     const int dir = descriptor_of(handle_);
-    for (const std::string& name : names()) {
+    for (const std::string& name : listed_if_it_can_be(*this)) {
         const std::string target = target_of_temporary(name);
         if (target.empty() || !ours(target)) continue;
         const int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

@@ -87,7 +87,7 @@ OpenedFile OutputFolder::open_file(const std::string& name) const {
 // exclusive open of it fails: one that opens was left.
 void OutputFolder::remove_left_temporaries(
     const std::function<bool(std::string_view)>& ours) const {
-    for (const std::string& name : names()) {
+    for (const std::string& name : listed_if_it_can_be(*this)) {
         const std::string target = target_of_temporary(name);
         if (target.empty() || !ours(target)) continue;
         const HANDLE file =

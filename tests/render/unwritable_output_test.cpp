@@ -2,6 +2,7 @@
 // user's own file or folder and the system's reason, and no file left behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -94,6 +95,22 @@ TEST_P(UnwritableOutput, NamesTheUsersFileAndTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(Outputs, UnwritableOutput, testing::ValuesIn(UNWRITABLE),
                          [](const auto& info) { return info.param.name; });
+
+// A folder the user may write in but not list is written, with nothing of
+// it to clean up first.
+TEST(UnlistedFolder, IsWrittenAll) {
+    TemporaryFolder folder;
+    const fs::path out = folder.path() / "drop";
+    fs::create_directory(out);
+    fs::permissions(out, fs::perms::owner_write | fs::perms::owner_exec);
+    const ToolRun run = run_render_tool_bound_by_permissions(
+        {"--state", "7", "--count", "2", "--force", "--out", out.string()});
+    fs::permissions(out, fs::perms::owner_all);
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> names = every_name_below(out);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"map-s00007-000001.png", "map-s00007-000002.png"}));
+}
 
 // Standard output on a full disk: the system's reason, however much was
 // written before.
