@@ -48,8 +48,7 @@ const char* const HOSTILE_NAMES[] = {
     "pictures \xff\xfe it's",
     "new\nline",
     "ends in a newline\n",
-    "\x1b]0;title\x07 \xc2\x9b"
-    "31m",
+    "\x1b]0;title\x07 \xc2\x9b\x33\x31m",
     "-starts like an option",
 };
 
@@ -103,9 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Names, HostileFolderName, testing::ValuesIn(HOSTILE_NAM
 // A folder without pictures: the names it leaves out are shown as escapes.
 TEST(GalleryListing, NamesWhatItLeavesOutAsValidText) {
     TemporaryFolder folder;
-    for (const char* name : {"bad \xff\xfe", "ctl \x1b[2J\x07",
-                             "c1 \xc2\x9b"
-                             "1m"}) {
+    for (const char* name : {"bad \xff\xfe", "ctl \x1b[2J\x07", "c1 \xc2\x9b\x31m"}) {
         std::ofstream(folder.path() / name) << "not a picture";
     }
     ASSERT_EQ(run_render_tool({"--gallery", "--out", folder.path().string()}).status, 0);

@@ -40,10 +40,7 @@ const Case CASES[] = {
      "--time '12:00\\x1b[31m' is not a time like 14:03:27 or 14:03:27.500"},
     {{"--state", "1", "--cells", "--", "\x1b]0;owned\a\n"},
      "unexpected argument '\\x1b]0;owned\\x07\\n' (see --help)"},
-    {{"--state",
-      "\xff\t\xc2\x9b"
-      "2J",
-      "--cells"},
+    {{"--state", "\xff\t\xc2\x9b\x32J", "--cells"},
      "--state takes a whole number from 0 to 65535, not '\\xff\\t\\xc2\\x9b2J'"},
 };
 

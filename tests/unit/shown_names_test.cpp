@@ -25,10 +25,7 @@ const Shown SHOWN[] = {
     {"Newline", "a\nb", "a\\nb", "\"$(printf 'a\\012b')\""},
     {"TrailingNewline", "a\n", "a\\n", "\"$(printf 'a\\012/')\""},
     {"Escape", "\x1b[2J", "\\x1b[2J", "\"$(printf '\\033[2J')\""},
-    {"C1AsUtf8",
-     "\xc2\x9b"
-     "1m",
-     "\\xc2\\x9b1m", "\"$(printf '\\302\\2331m')\""},
+    {"C1AsUtf8", "\xc2\x9b\x31m", "\\xc2\\x9b1m", "\"$(printf '\\302\\2331m')\""},
     {"Delete", "a\x7f", "a\\x7f", "\"$(printf 'a\\177')\""},
     {"NoUtf8", "\xff it's 100%", "\\xff it's 100%", "\"$(printf '\\377 it'\\''s 100%%')\""},
     {"Overlong", "\xc0\xaf", "\\xc0\\xaf", "\"$(printf '\\300\\257')\""},
