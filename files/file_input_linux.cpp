@@ -1,3 +1,5 @@
+#include "files/file_input_linux.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -5,15 +7,17 @@
 #include <cerrno>
 #include <cstring>
 
-#include "files/file_input.h"
-
 namespace mapgen {
 
 OpenedFile open_regular_file(const std::filesystem::path& path, Links links) {
+    return open_regular_file_at(AT_FDCWD, path.c_str(), links);
+}
+
+OpenedFile open_regular_file_at(int folder, const char* name, Links links) {
     // O_NONBLOCK: opening a FIFO with no writer would wait for ever.
     const int flags =
         O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::REFUSE ? O_NOFOLLOW : 0);
-    const int fd = open(path.c_str(), flags);
+    const int fd = openat(folder, name, flags);
     if (fd < 0) {
         if (errno == ELOOP && links == Links::REFUSE) return {nullptr, "is a link"};
         return {nullptr, std::strerror(errno)};

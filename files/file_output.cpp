@@ -1,6 +1,6 @@
 #include "files/file_output.h"
 
-#include <string>
+#include <atomic>
 #include <system_error>
 
 #include "text/quoted_name.h"
@@ -9,31 +9,61 @@ namespace mapgen {
 
 namespace fs = std::filesystem;
 
-void prepare_folder(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        throw OutputError("cannot create folder " + in_quotes(folder.string()) + ": " +
-                          error.message());
-    const bool is_folder = fs::is_directory(folder, error);
-    if (error)
-        throw OutputError("cannot look at folder " + in_quotes(folder.string()) + ": " +
-                          error.message());
-    if (!is_folder) throw OutputError(in_quotes(folder.string()) + " is not a folder");
+namespace {
+
+constexpr std::string_view TEMPORARY_END = ".tmp";
+
+bool all_digits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-bool name_taken(const fs::path& path) {
-    std::error_code error;
-    // symlink_status: a dangling link is there too.
-    const fs::file_status status = fs::symlink_status(path, error);
-    if (status.type() == fs::file_type::not_found) return false;
-    if (error)
-        throw OutputError("cannot look for " + in_quotes(path.string()) + ": " + error.message());
-    return true;
+}  // namespace
+
+void write_whole_file(const fs::path& target, std::span<const std::uint8_t> bytes,
+                      Existing existing) {
+    const fs::path parent = target.parent_path();
+    const OutputFolder folder(parent.empty() ? fs::path(".") : parent, Missing::REFUSE);
+    folder.write(target.filename().string(), bytes, existing);
+}
+
+std::vector<std::string> listed_if_it_can_be(const OutputFolder& folder) {
+    try {
+        return folder.names();
+    } catch (const OutputError&) {
+        return {};
+    }
 }
 
 std::string already_there(const fs::path& target) {
     return in_quotes(target.string()) + " is already there; --force replaces it";
+}
+
+void refuse_unusable_folder(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (error || !fs::is_symlink(status)) return;
+    if (fs::status(path, error).type() != fs::file_type::not_found) return;
+    const fs::path target = fs::read_symlink(path, error);
+    throw OutputError(in_quotes(path.string()) + " is a link to " +
+                      in_quotes(error ? "?" : target.string()) + ", which is not there");
+}
+
+// ".NAME.PID-N.tmp": hidden, and telling whose it was.
+std::string temporary_name(const std::string& name, unsigned long process) {
+    static std::atomic<unsigned> serial{0};
+    return "." + name + "." + std::to_string(process) + "-" + std::to_string(serial++) +
+           std::string(TEMPORARY_END);
+}
+
+std::string target_of_temporary(std::string_view temporary) {
+    if (!temporary.starts_with('.') || !temporary.ends_with(TEMPORARY_END)) return "";
+    std::string_view rest = temporary.substr(1, temporary.size() - 1 - TEMPORARY_END.size());
+    const std::size_t dash = rest.rfind('-');
+    if (dash == std::string_view::npos || !all_digits(rest.substr(dash + 1))) return "";
+    rest = rest.substr(0, dash);
+    const std::size_t dot = rest.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || !all_digits(rest.substr(dot + 1))) return "";
+    return std::string(rest.substr(0, dot));
 }
 
 }  // namespace mapgen

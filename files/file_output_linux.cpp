@@ -1,14 +1,15 @@
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "files/file_output.h"
 #include "files/named_temporary.h"
+#include "text/quoted_name.h"
 
 namespace mapgen {
 
@@ -26,9 +27,10 @@ struct Descriptor {
     }
 };
 
-// The system's reason for the last failure; throws, naming the target.
-[[noreturn]] void fail(const fs::path& target, int error) {
-    throw OutputError("cannot write '" + target.string() + "': " + std::strerror(error));
+// The system's reason for the failure; throws, naming the target.
+[[noreturn]] void fail(const OutputFolder& folder, const std::string& name, int error) {
+    throw OutputError("cannot write " + in_quotes((folder.path() / name).string()) + ": " +
+                      std::strerror(error));
 }
 
 bool write_all(int fd, std::span<const std::uint8_t> bytes) {
@@ -41,11 +43,8 @@ bool write_all(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-// A name beside the target that no other file has had, for the moment
-// between linking the file in and renaming it over the target.
 std::string fresh_name(const std::string& name) {
-    static std::atomic<unsigned> serial{0};
-    return "." + name + "." + std::to_string(getpid()) + "-" + std::to_string(serial++) + ".tmp";
+    return temporary_name(name, static_cast<unsigned long>(getpid()));
 }
 
 // Gives the unnamed file `fd` the name in `dir`; the errno when it cannot.
@@ -58,8 +57,11 @@ int link_unnamed(int fd, int dir, const std::string& name) {
 }
 
 // Links the file in under a fresh name and renames that over the target:
-// rename replaces the name itself, never a link's target.
+// rename replaces the name itself, never a link's target. The file is
+// locked first, so that a kill between the two leaves a temporary the
+// next run knows for left.
 int replace_with(int fd, int dir, const std::string& name) {
+    if (flock(fd, LOCK_EX) != 0) return errno;
     for (;;) {
         const std::string temporary = fresh_name(name);
         const int error = link_unnamed(fd, dir, temporary);
@@ -68,6 +70,8 @@ int replace_with(int fd, int dir, const std::string& name) {
         if (renameat(dir, temporary.c_str(), dir, name.c_str()) == 0) return 0;
         const int rename_error = errno;
         unlinkat(dir, temporary.c_str(), 0);
+        // Removed in between by a run that took it for left: named again.
+        if (rename_error == ENOENT) continue;
         return rename_error;
     }
 }
@@ -88,26 +92,44 @@ bool no_unnamed_files(int error) {
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
-// The folder of the target, opened to name files in.
-int open_folder_of(const fs::path& target) {
-    const fs::path parent = target.parent_path();
-    const std::string folder = parent.empty() ? "." : parent.string();
-    return open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+// Whether the name still holds the open file: a run that took it for left
+// may have removed it before the lock was taken.
+bool still_named(int dir, const std::string& name, int fd) {
+    struct stat opened {
+    }, named{};
+    return fstat(fd, &opened) == 0 &&
+           fstatat(dir, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
 }
 
-void write_named_then_placed(const fs::path& target, int dir, std::span<const std::uint8_t> bytes,
-                             Existing existing) {
-    const std::string name = target.filename().string();
-    std::string temporary;
-    int fd = -1;
-    do {
+// A new file under a fresh hidden name, locked; its descriptor, or -1.
+int locked_temporary(int dir, const std::string& name, std::string& temporary) {
+    for (;;) {
         temporary = fresh_name(name);
-        fd = openat(dir, temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC,
-                    0666);
-    } while (fd < 0 && errno == EEXIST);
-    if (fd < 0) fail(target, errno);
-    const Descriptor file(fd);
-    int error = write_all(fd, bytes) ? 0 : errno;
+        const int fd = openat(dir, temporary.c_str(),
+                              O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return -1;
+        errno = 0;
+        if (flock(fd, LOCK_EX) == 0 && still_named(dir, temporary, fd)) return fd;
+        const int error = errno;
+        close(fd);
+        if (error != 0 && error != ENOENT) {
+            errno = error;
+            return -1;
+        }
+    }
+}
+
+}  // namespace
+
+void write_through_named_temporary(const OutputFolder& folder, const std::string& name,
+                                   std::span<const std::uint8_t> bytes, Existing existing) {
+    const int dir = static_cast<int>(folder.native_handle());
+    std::string temporary;
+    const Descriptor file(locked_temporary(dir, name, temporary));
+    if (file.fd < 0) fail(folder, name, errno);
+    int error = write_all(file.fd, bytes) ? 0 : errno;
     bool moved = false;
     if (error == 0 && existing == Existing::KEEP) {
         error = place_if_free(dir, temporary, name, moved);
@@ -116,37 +138,27 @@ void write_named_then_placed(const fs::path& target, int dir, std::span<const st
         if (!moved) error = errno;
     }
     if (!moved) unlinkat(dir, temporary.c_str(), 0);
-    if (error == EEXIST) throw OutputError(already_there(target));
-    if (error != 0) fail(target, error);
-}
-
-}  // namespace
-
-void write_through_named_temporary(const fs::path& target, std::span<const std::uint8_t> bytes,
-                                   Existing existing) {
-    const Descriptor dir(open_folder_of(target));
-    if (dir.fd < 0) fail(target, errno);
-    write_named_then_placed(target, dir.fd, bytes, existing);
+    if (error == EEXIST) throw OutputError(already_there(folder.path() / name));
+    if (error != 0) fail(folder, name, error);
 }
 
 // The file is written unnamed (O_TMPFILE) and named only when whole, so no
 // kill, not even kill -9, leaves part of one, and two runs never share one.
-void write_whole_file(const fs::path& target, std::span<const std::uint8_t> bytes,
-                      Existing existing) {
-    const std::string name = target.filename().string();
-    const Descriptor dir(open_folder_of(target));
-    if (dir.fd < 0) fail(target, errno);
-    const Descriptor file(openat(dir.fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+void OutputFolder::write(const std::string& name, std::span<const std::uint8_t> bytes,
+                         Existing existing) const {
+    const int dir = static_cast<int>(handle_);
+    const Descriptor file(openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (file.fd < 0 && no_unnamed_files(errno)) {
-        write_named_then_placed(target, dir.fd, bytes, existing);
+        write_through_named_temporary(*this, name, bytes, existing);
         return;
     }
-    if (file.fd < 0) fail(target, errno);
-    if (!write_all(file.fd, bytes)) fail(target, errno);
-    int error = link_unnamed(file.fd, dir.fd, name);
-    if (error == EEXIST && existing == Existing::KEEP) throw OutputError(already_there(target));
-    if (error == EEXIST) error = replace_with(file.fd, dir.fd, name);
-    if (error != 0) fail(target, error);
+    if (file.fd < 0) fail(*this, name, errno);
+    if (!write_all(file.fd, bytes)) fail(*this, name, errno);
+    int error = link_unnamed(file.fd, dir, name);
+    if (error == EEXIST && existing == Existing::KEEP)
+        throw OutputError(already_there(path_ / name));
+    if (error == EEXIST) error = replace_with(file.fd, dir, name);
+    if (error != 0) fail(*this, name, error);
 }
 
 }  // namespace mapgen

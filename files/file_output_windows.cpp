@@ -1,10 +1,10 @@
 #include <windows.h>
 
-#include <atomic>
 #include <string>
 #include <system_error>
 
 #include "files/file_output.h"
+#include "text/quoted_name.h"
 
 namespace mapgen {
 
@@ -13,39 +13,42 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void fail(const fs::path& target, const std::string& reason) {
-    throw OutputError("cannot write '" + target.string() + "': " + reason);
+    throw OutputError("cannot write " + in_quotes(target.string()) + ": " + reason);
 }
 
 std::string last_error() {
     return std::system_category().message(static_cast<int>(GetLastError()));
 }
 
-// A hidden name beside the target, this process's own; CREATE_NEW below
-// makes sure nobody else has it.
-fs::path fresh_name(const fs::path& target) {
-    static std::atomic<unsigned> serial{0};
-    return target.parent_path() /
-           ("." + target.filename().string() + "." + std::to_string(GetCurrentProcessId()) + "-" +
-            std::to_string(serial++) + ".tmp");
-}
+// A temporary open until it is in place: sharing only deletion, so that
+// the link or rename can take it and a later run's clean-up cannot.
+struct HeldTemporary {
+    fs::path path;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    HeldTemporary() = default;
+    HeldTemporary(const HeldTemporary&) = delete;
+    HeldTemporary& operator=(const HeldTemporary&) = delete;
+    ~HeldTemporary() {
+        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    }
+};
 
-// Writes into a new file of a fresh name, made by this call alone.
-fs::path written_temporary(const fs::path& target, std::span<const std::uint8_t> bytes) {
-    for (;;) {
-        const fs::path temporary = fresh_name(target);
-        const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) continue;
-        if (file == INVALID_HANDLE_VALUE) fail(target, last_error());
-        std::string reason;
-        DWORD written = 0;
-        if (!WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-            written != bytes.size()) {
-            reason = last_error();
-        }
-        if (!CloseHandle(file) && reason.empty()) reason = last_error();
-        if (reason.empty()) return temporary;
-        DeleteFileW(temporary.c_str());
+// Writes into a new file of a fresh hidden name, made by this call alone.
+void write_temporary(const fs::path& target, std::span<const std::uint8_t> bytes,
+                     HeldTemporary& temporary) {
+    do {
+        temporary.path = target.parent_path() /
+                         temporary_name(target.filename().string(), GetCurrentProcessId());
+        temporary.file = CreateFileW(temporary.path.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE,
+                                     nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    } while (temporary.file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS);
+    if (temporary.file == INVALID_HANDLE_VALUE) fail(target, last_error());
+    DWORD written = 0;
+    if (!WriteFile(temporary.file, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                   nullptr) ||
+        written != bytes.size()) {
+        const std::string reason = last_error();
+        DeleteFileW(temporary.path.c_str());
         fail(target, reason);
     }
 }
@@ -53,29 +56,31 @@ fs::path written_temporary(const fs::path& target, std::span<const std::uint8_t>
 }  // namespace
 
 // Written under a temporary name, then linked or renamed: the target is
-// whole or not there. A kill in between leaves the temporary, a hidden file.
-void write_whole_file(const fs::path& target, std::span<const std::uint8_t> bytes,
-                      Existing existing) {
-    const fs::path temporary = written_temporary(target, bytes);
+// whole or not there. A kill in between leaves the temporary, a hidden
+// file the next run removes.
+void OutputFolder::write(const std::string& name, std::span<const std::uint8_t> bytes,
+                         Existing existing) const {
+    const fs::path target = path_ / name;
+    HeldTemporary temporary;
+    write_temporary(target, bytes, temporary);
     if (existing == Existing::KEEP) {
         // A hard link fails when the name is taken in any form.
-        if (CreateHardLinkW(target.c_str(), temporary.c_str(), nullptr)) {
-            DeleteFileW(temporary.c_str());
+        if (CreateHardLinkW(target.c_str(), temporary.path.c_str(), nullptr)) {
+            DeleteFileW(temporary.path.c_str());
             return;
         }
         const DWORD error = GetLastError();
-        if (error == ERROR_ALREADY_EXISTS || name_taken(target)) {
-            DeleteFileW(temporary.c_str());
+        if (error == ERROR_ALREADY_EXISTS || has(name)) {
+            DeleteFileW(temporary.path.c_str());
             throw OutputError(already_there(target));
         }
     }
     // Without a hard link (FAT), or replacing: the name itself is replaced.
-    if (!MoveFileExW(temporary.c_str(), target.c_str(),
+    if (!MoveFileExW(temporary.path.c_str(), target.c_str(),
                      existing == Existing::REPLACE ? MOVEFILE_REPLACE_EXISTING : 0)) {
         const std::string reason = last_error();
-        DeleteFileW(temporary.c_str());
-        if (existing == Existing::KEEP && name_taken(target))
-            throw OutputError(already_there(target));
+        DeleteFileW(temporary.path.c_str());
+        if (existing == Existing::KEEP && has(name)) throw OutputError(already_there(target));
         fail(target, reason);
     }
 }

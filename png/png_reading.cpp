@@ -8,17 +8,15 @@
 #include <new>
 #include <string>
 
+#include "png/png_chunks.h"
+
 namespace mapgen {
 
 namespace {
 
-// Far more than the chunks of a screenshot need, far less than memory.
-constexpr png_alloc_size_t MAX_CHUNK_BYTES = 16 * 1024 * 1024;
 constexpr std::size_t SIGNATURE_BYTES = 8;
 // The signature, then IHDR's length, type, width and height.
 constexpr std::size_t HEADER_BYTES = SIGNATURE_BYTES + 16;
-// Fed to libpng at a time: the most it inflates past the rows it needs.
-constexpr std::size_t FEED_BYTES = 16 * 1024;
 constexpr int ADAM7_PASSES = 7;
 constexpr std::array<std::size_t, ADAM7_PASSES> ADAM7_X_START = {0, 4, 0, 2, 0, 1, 0};
 constexpr std::array<std::size_t, ADAM7_PASSES> ADAM7_Y_START = {0, 0, 4, 0, 2, 0, 1};
@@ -108,27 +106,23 @@ struct ReadStructs {
 
 // Feeds the file to libpng until the rows are done; nothing here needs a
 // destructor, for libpng's longjmp. Returns false on libpng's error.
-bool feed(png_structp png, png_infop info, std::FILE* file, const std::uint8_t* header,
+bool feed(png_structp png, png_infop info, PngChunks& chunks, std::uint8_t* signature,
           Reading& reading, bool& ended_early, int& read_errno) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_user_limits(png, MAX_IMAGE_SIDE, MAX_IMAGE_SIDE);
-    png_set_chunk_malloc_max(png, MAX_CHUNK_BYTES);
-    // Text, profiles and the like are skipped unread: none changes the
-    // pixels we take, and compressed ones cost time and memory.
-    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_set_chunk_malloc_max(png, PngChunks::MAX_CHUNK_BYTES);
     // The checksum ends the stream, which is never read to its end: the
     // time spent summing every byte would buy nothing.
     png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_set_progressive_read_fn(png, &reading, on_info, on_row, on_end);
-    png_process_data(png, info, const_cast<std::uint8_t*>(header), HEADER_BYTES);
-    std::array<std::uint8_t, FEED_BYTES> buffer;
+    png_process_data(png, info, signature, SIGNATURE_BYTES);
     while (!reading.rows_done && !reading.at_end) {
-        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
-        if (got == 0) {
-            if (std::ferror(file)) read_errno = errno;
+        const std::span<const std::uint8_t> piece = chunks.next();
+        if (piece.empty()) {
+            read_errno = chunks.error();
             break;
         }
-        png_process_data(png, info, buffer.data(), got);
+        png_process_data(png, info, const_cast<std::uint8_t*>(piece.data()), piece.size());
     }
     ended_early = !reading.rows_done && read_errno == 0;
     return true;
@@ -161,7 +155,15 @@ RgbPicture read_png_as_rgb(std::FILE* stream, const std::string& name) {
     if (structs.info == nullptr) throw PictureFileError("not enough memory to read " + name);
     bool ended_early = false;
     int read_errno = 0;
-    if (!feed(structs.png, structs.info, stream, header.data(), reading, ended_early, read_errno)) {
+    PngChunks chunks(stream, std::span(header).subspan(SIGNATURE_BYTES));
+    bool fed = false;
+    try {
+        fed = feed(structs.png, structs.info, chunks, header.data(), reading, ended_early,
+                   read_errno);
+    } catch (const ChunkRefused& refused) {
+        throw PictureFileError(name + " " + refused.what());
+    }
+    if (!fed) {
         if (reading.out_of_memory) throw PictureFileError("not enough memory to read " + name);
         throw PictureFileError("cannot read " + name + ": " + reading.reason.data());
     }

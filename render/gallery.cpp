@@ -9,10 +9,10 @@
 #include <system_error>
 #include <vector>
 
-#include "files/file_input.h"
 #include "files/file_output.h"
 #include "render/picture_names.h"
 #include "runs/run_start.h"
+#include "text/quoted_name.h"
 #include "text/shell_words.h"
 
 namespace fs = std::filesystem;
@@ -23,7 +23,6 @@ namespace {
 
 constexpr std::array<unsigned char, 8> PNG_SIGNATURE = {0x89, 'P',  'N',  'G',
                                                         '\r', '\n', 0x1a, '\n'};
-constexpr const char* PAGE_NAME = "index.html";
 // Where the page's commands draw their pictures again, in the folder they
 // are run in: the gallery's own folder holds the pictures already.
 constexpr const char* REDRAWN_FOLDER = "mapgen-pictures";
@@ -35,8 +34,8 @@ using Runs = std::map<std::uint32_t, std::map<int, std::string>>;
 
 // A regular file, not a link, that starts as a PNG does: a name alone
 // could be a link to anything, a folder or some text.
-bool is_png_file(const fs::path& file) {
-    const OpenedFile opened = open_regular_file(file, Links::REFUSE);
+bool is_png_file(const OutputFolder& folder, const std::string& name) {
+    const OpenedFile opened = folder.open_file(name);
     std::array<unsigned char, PNG_SIGNATURE.size()> start{};
     return opened.file &&
            std::fread(start.data(), 1, start.size(), opened.file.get()) == start.size() &&
@@ -49,21 +48,15 @@ struct Listing {
     std::set<std::string> skipped;
 };
 
-Listing pictures_in(const fs::path& folder) {
+Listing pictures_in(const OutputFolder& folder) {
     Listing listing;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
+    for (const std::string& name : folder.names()) {
         const auto picture = parse_picture_file_name(name);
-        if (picture && is_png_file(entry->path())) {
+        if (picture && is_png_file(folder, name)) {
             listing.runs[picture->run_number][picture->picture] = name;
-        } else if (name != PAGE_NAME) {
+        } else if (name != GALLERY_PAGE) {
             listing.skipped.insert(name);
         }
-    }
-    if (error) {
-        throw OutputError("cannot read folder '" + folder.string() + "': " + error.message());
     }
     return listing;
 }
@@ -122,7 +115,8 @@ std::string nothing_shown(const std::set<std::string>& skipped) {
     std::size_t named = 0;
     for (const std::string& name : skipped) {
         if (named == SKIPPED_NAMED) break;
-        html += std::string(named++ == 0 ? "" : ", ") + "<code>" + escaped(name) + "</code>";
+        html +=
+            std::string(named++ == 0 ? "" : ", ") + "<code>" + escaped(visible(name)) + "</code>";
     }
     if (skipped.size() > named) {
         html += " and " + std::to_string(skipped.size() - named) + " more";
@@ -130,7 +124,17 @@ std::string nothing_shown(const std::set<std::string>& skipped) {
     return html + ".</p>\n";
 }
 
-std::string page(const Listing& listing, const fs::path& folder) {
+// The command that draws the picture again, or why there is none.
+std::string redraw_command(const std::string& program, std::uint32_t run, int number) {
+    if (number > MAX_PICTURE) {
+        return "mapgen-render draws pictures 1 to " + std::to_string(MAX_PICTURE) +
+               " of a run, not this one";
+    }
+    return program + " " + run_place(run, static_cast<std::uint32_t>(number)) + " --out " +
+           REDRAWN_FOLDER;
+}
+
+std::string page(const Listing& listing, const fs::path& folder, const std::string& program) {
     std::string html = PAGE_START;
     // Where the pictures are, as a shell takes it back: cd to it, or --out.
     std::error_code error;
@@ -147,9 +151,7 @@ std::string page(const Listing& listing, const fs::path& folder) {
         html += "<section>\n<h2>Run --state " + state + "</h2>\n";
         for (const auto& [number, name] : pictures) {
             const std::string file = escaped(name);
-            const std::string command = "mapgen-render " +
-                                        run_place(run, static_cast<std::uint32_t>(number)) +
-                                        " --out " + REDRAWN_FOLDER;
+            const std::string command = redraw_command(program, run, number);
             html += "<figure>\n<a href=\"" + file + "\"><img src=\"" + file + "\" alt=\"picture " +
                     std::to_string(number) + " of run " + state + "\"></a>\n<figcaption>" + file +
                     "<br>picture " + std::to_string(number) + " of run " + state + "<code>" +
@@ -162,15 +164,15 @@ std::string page(const Listing& listing, const fs::path& folder) {
 
 }  // namespace
 
-fs::path gallery_path(const fs::path& folder) {
-    return folder / PAGE_NAME;
+bool is_written_by_mapgen_render(std::string_view name) {
+    return parse_picture_file_name(name) || name == GALLERY_PAGE;
 }
 
-void write_gallery(const fs::path& folder, Existing existing) {
-    const std::string html = page(pictures_in(folder), folder);
-    write_whole_file(gallery_path(folder),
-                     std::span(reinterpret_cast<const std::uint8_t*>(html.data()), html.size()),
-                     existing);
+void write_gallery(const OutputFolder& folder, Existing existing, const std::string& program) {
+    const std::string html = page(pictures_in(folder), folder.path(), program);
+    folder.write(std::string(GALLERY_PAGE),
+                 std::span(reinterpret_cast<const std::uint8_t*>(html.data()), html.size()),
+                 existing);
 }
 
 }  // namespace mapgen

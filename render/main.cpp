@@ -15,8 +15,10 @@
 #include "image/image_limits.h"
 #include "render/find_command.h"
 #include "render/gallery.h"
+#include "render/program_word.h"
 #include "render/render_options.h"
 #include "render/render_run.h"
+#include "render/standard_output.h"
 #include "runs/census.h"
 #include "system/system_calendar.h"
 
@@ -41,9 +43,7 @@ int finish_output() {
     errno = 0;
     std::cout.flush();
     if (std::cout) return 0;
-    const int error = errno;
-    return refuse(std::string("cannot write to standard output") +
-                  (error != 0 ? std::string(": ") + std::strerror(error) : ""));
+    return refuse(output_failure());
 }
 
 std::int64_t now_ms_of_day() {
@@ -60,7 +60,13 @@ void run(const ParsedArgs& parsed) {
         print_census(take_census(graph_of_all_runs()), std::cout);
     } else if (const auto* gallery = std::get_if<GalleryOnly>(&parsed)) {
         // A folder to show must be there: a misspelt name is not made.
-        write_gallery(gallery->out, gallery->force ? Existing::REPLACE : Existing::KEEP);
+        const OutputFolder folder(gallery->out, Missing::REFUSE);
+        const Existing existing = gallery->force ? Existing::REPLACE : Existing::KEEP;
+        if (existing == Existing::KEEP && folder.has(std::string(GALLERY_PAGE))) {
+            throw OutputError(already_there(folder.path() / GALLERY_PAGE));
+        }
+        folder.remove_left_temporaries(is_written_by_mapgen_render);
+        write_gallery(folder, existing, gallery->program);
     } else {
         render_pictures(std::get<RenderOptions>(parsed), std::cout, std::cerr);
     }
@@ -72,7 +78,10 @@ void run(const ParsedArgs& parsed) {
 int main(int argc, char** argv) {
     using namespace mapgen;
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const ParsedArgs parsed = parse_render_args(args);
+    ParsedArgs parsed = parse_render_args(args);
+    const std::string program = program_word(argc > 0 ? argv[0] : "mapgen-render");
+    if (auto* render = std::get_if<RenderOptions>(&parsed)) render->program = program;
+    if (auto* gallery = std::get_if<GalleryOnly>(&parsed)) gallery->program = program;
     if (std::holds_alternative<HelpRequested>(parsed)) {
         std::cout << render_usage();
         return finish_output();

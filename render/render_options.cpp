@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "render/time_of_day.h"
+#include "text/quoted_name.h"
 
 namespace mapgen {
 
@@ -66,7 +67,7 @@ class GivenOptions {
                 continue;
             }
             if (options_ended) {
-                throw Refusal{"unexpected argument '" + std::string(arg) + "' (see --help)"};
+                throw Refusal{"unexpected argument " + in_quotes(arg) + " (see --help)"};
             }
             const std::size_t equals = arg.find('=');
             const std::string_view name = arg.substr(0, equals);
@@ -78,15 +79,15 @@ class GivenOptions {
                 if (!value && (i + 1 == args.size() || is_option(args[i + 1]))) {
                     // "--out --force" is a slip, not a folder named --force.
                     const std::string given =
-                        i + 1 == args.size() ? "" : ", not '" + std::string(args[i + 1]) + "'";
+                        i + 1 == args.size() ? "" : ", not " + in_quotes(args[i + 1]);
                     throw Refusal{std::string(name) + " needs " + std::string(value_kind(name)) +
                                   given};
                 }
                 if (!value) value = args[++i];
             } else if (arg.starts_with("--")) {
-                throw Refusal{"unknown option '" + std::string(arg) + "' (see --help)"};
+                throw Refusal{"unknown option " + in_quotes(arg) + " (see --help)"};
             } else {
-                throw Refusal{"unexpected argument '" + std::string(arg) + "' (see --help)"};
+                throw Refusal{"unexpected argument " + in_quotes(arg) + " (see --help)"};
             }
             if (!given_.emplace(name, value.value_or("")).second) {
                 throw Refusal{std::string(name) + " is given twice"};
@@ -111,7 +112,7 @@ int whole_number(std::string_view name, std::string_view text, int low, int high
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc{} || stop != end || value < low || value > high) {
         throw Refusal{std::string(name) + " takes a whole number from " + std::to_string(low) +
-                      " to " + std::to_string(high) + ", not '" + std::string(text) + "'"};
+                      " to " + std::to_string(high) + ", not " + in_quotes(text)};
     }
     return value;
 }
@@ -143,10 +144,16 @@ RenderOptions render_options(const GivenOptions& given) {
     RenderOptions options;
     options.start = run_start(given);
     if (const auto first = given.value("--first")) {
-        options.first = whole_number("--first", *first, 1, MAX_FIRST);
+        options.first = whole_number("--first", *first, 1, MAX_PICTURE);
     }
     if (const auto count = given.value("--count")) {
         options.count = whole_number("--count", *count, 1, MAX_COUNT);
+    }
+    if (const int last = options.first + options.count - 1; last > MAX_PICTURE) {
+        throw Refusal{"--first " + std::to_string(options.first) + " --count " +
+                      std::to_string(options.count) + " goes on to picture " +
+                      std::to_string(last) + ": the last one drawn is " +
+                      std::to_string(MAX_PICTURE)};
     }
     options.cells = given.has("--cells");
     options.force = given.has("--force");
@@ -224,9 +231,9 @@ from the same time of day, the same generator and the same drawing.
               and a line on standard error names the other
   --state S   the run whose random state starts at S * 256, S from 0 to 65535
               (a run's first picture is one of these 65,536)
-  --first K   begin with the run's K-th picture, counted from 1 (default 1,
-              at most 100000)
-  --count N   how many pictures, 1 to 1000 (default 1)
+  --first K   begin with the run's K-th picture, counted from 1 (default 1)
+  --count N   how many pictures, 1 to 1000 (default 1); the last, K + N - 1,
+              at most 100000
   --out DIR   write each picture to DIR as map-sSSSSS-KKKKKK.png, an 8-bit
               indexed 640x480 PNG; S is the --state of the run, K the
               picture's number. DIR is created when missing

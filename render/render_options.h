@@ -21,13 +21,15 @@ struct RenderOptions {
     std::filesystem::path out;
     bool cells = false;
     bool force = false;
-    bool gallery = false;  // and then DIR/index.html
+    bool gallery = false;                   // and then DIR/index.html
+    std::string program = "mapgen-render";  // as the page's commands name it
 };
 
 // --gallery with no run to draw first.
 struct GalleryOnly {
     std::filesystem::path out;
-    bool force = false;  // replace an index.html already there
+    bool force = false;                     // replace an index.html already there
+    std::string program = "mapgen-render";  // as the page's commands name it
 };
 
 struct CensusRequested {};

@@ -1,6 +1,7 @@
 #include "render/render_run.h"
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "render/ordered_work.h"
 #include "render/picture_names.h"
 #include "render/render_options.h"
+#include "render/standard_output.h"
 #include "render/time_of_day.h"
 #include "runs/run_states.h"
 #include "runs/run_times.h"
@@ -47,17 +49,17 @@ std::string cells_text(const CellMap& cells) {
     return std::move(text).str();
 }
 
-std::vector<fs::path> picture_paths(const RenderOptions& options, std::uint32_t random_state) {
-    std::vector<fs::path> paths;
+std::vector<std::string> picture_names(const RenderOptions& options, std::uint32_t random_state) {
+    std::vector<std::string> names;
     for (int picture = options.first; picture < options.first + options.count; ++picture) {
-        paths.push_back(options.out / picture_file_name(run_number(random_state), picture));
+        names.push_back(picture_file_name(run_number(random_state), picture));
     }
-    return paths;
+    return names;
 }
 
-void refuse_to_replace(const std::vector<fs::path>& paths) {
-    for (const fs::path& path : paths) {
-        if (name_taken(path)) throw OutputError(already_there(path));
+void refuse_to_replace(const OutputFolder& folder, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (folder.has(name)) throw OutputError(already_there(folder.path() / name));
     }
 }
 
@@ -86,13 +88,16 @@ std::uint32_t state_to_draw(const RunStart& start, std::ostream& notes) {
 
 void render_pictures(const RenderOptions& options, std::ostream& cells_out, std::ostream& notes) {
     const std::uint32_t random_state = state_to_draw(options.start, notes);
-    std::vector<fs::path> paths;
+    std::vector<std::string> names;
+    std::optional<OutputFolder> folder;
     if (!options.cells) {
-        prepare_folder(options.out);
-        paths = picture_paths(options, random_state);
-        if (!options.force) refuse_to_replace(paths);
+        folder.emplace(options.out, Missing::CREATE);
+        names = picture_names(options, random_state);
+        if (!options.force) refuse_to_replace(*folder, names);
         // The page too, before any picture is drawn.
-        if (!options.force && options.gallery) refuse_to_replace({gallery_path(options.out)});
+        if (!options.force && options.gallery)
+            refuse_to_replace(*folder, {std::string(GALLERY_PAGE)});
+        folder->remove_left_temporaries(is_written_by_mapgen_render);
     }
     // Each picture follows from the state that starts its cycle alone, and
     // those states from counting the draws of the cycles before: the
@@ -116,12 +121,13 @@ void render_pictures(const RenderOptions& options, std::ostream& cells_out, std:
         if (options.cells) {
             if (count > 1) print_marker(random_state, static_cast<int>(first + i), cells_out);
             cells_out << drawn.cells;
+            if (!cells_out) throw_output_failed();
         } else {
-            write_whole_file(paths[i], drawn.png, existing);
+            folder->write(names[i], drawn.png, existing);
         }
     };
     OrderedWork<DrawnPicture>::run(count, std::min(usable_cores(), count), draw, put);
-    if (options.gallery) write_gallery(options.out, existing);
+    if (options.gallery) write_gallery(*folder, existing, options.program);
 }
 
 }  // namespace mapgen

@@ -12,8 +12,9 @@ namespace mapgen {
 // the random state, which --state takes and picture file names carry.
 inline constexpr std::uint32_t RUN_COUNT = std::uint32_t{1} << RandomSource::SEED_BITS;
 
-// Every picture a run shows comes within its first MAX_FIRST: see --census.
-inline constexpr int MAX_FIRST = 100000;
+// The last picture of a run mapgen-render draws: every picture a run shows
+// comes within its first MAX_PICTURE (see --census).
+inline constexpr int MAX_PICTURE = 100000;
 
 // A run named by the time of day it read its clock at start-up.
 struct StartTime {

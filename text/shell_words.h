@@ -5,15 +5,12 @@
 
 namespace mapgen {
 
-// Whether the text reads as UTF-8 and holds no control character: what a
-// page shows as it is and '…' quotes for a shell.
-bool shows_as_text(std::string_view text);
-
-// The text as one word for a shell, quoted only when it needs to be.
+// The text as one word that bash and dash alike read back as the same
+// bytes, quoted only when it needs to be. Text that holds no control
+// character and reads as UTF-8 goes in single quotes; other text is made
+// by printf from escapes, so that no control character is in the word
+// itself. A command's output loses its last newlines, so text that ends
+// in one gets a '/' after it: for a folder or a file's path, the same one.
 std::string shell_word(std::string_view text);
-
-// The text as bash's $'…' word, every byte outside printable ASCII as
-// \xHH: the same bytes when pasted back into a shell, whatever they are.
-std::string ansi_c_quoted(std::string_view text);
 
 }  // namespace mapgen

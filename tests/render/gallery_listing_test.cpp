@@ -1,11 +1,12 @@
 // The gallery lists only what is a picture file, not whatever bears a
-// picture's name, and names a folder that is no UTF-8 so that its name
+// picture's name, and names its folder, whatever the name, so that it
 // pastes back into a shell.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "tests/render/tool_process.h"
@@ -38,9 +39,27 @@ TEST(GalleryListing, TakesOnlyRegularPngFiles) {
     }
 }
 
-TEST(GalleryListing, NamesAFolderThatIsNoUtf8AsTheShellReadsIt) {
+// Folder names as an attacker picks them: quotes that end a word, a
+// command after them, control characters, bytes that are no UTF-8.
+const char* const HOSTILE_NAMES[] = {
+    "pics it's",
+    "pics\x01'; touch HACKED #",
+    "pics $(touch HACKED) `touch HACKED` \\ %s %% \\n",
+    "pictures \xff\xfe it's",
+    "new\nline",
+    "ends in a newline\n",
+    "\x1b]0;title\x07 \xc2\x9b\x33\x31m",
+    "-starts like an option",
+};
+
+class HostileFolderName : public testing::TestWithParam<const char*> {};
+
+// The word the page gives names the folder for bash and for Debian's sh
+// alike, runs nothing, and holds no control character: the page stays
+// valid UTF-8.
+TEST_P(HostileFolderName, IsReadBackTheSameByEveryShell) {
     TemporaryFolder folder;
-    const fs::path out = folder.path() / "pictures \xff\xfe it's";
+    const fs::path out = folder.path() / GetParam();
     ASSERT_EQ(run_render_tool({"--state", "1", "--out", out.string(), "--gallery"}).status, 0);
     const std::string html = text_of(out / "index.html");
     const std::string marker = "The folder <code>";
@@ -48,20 +67,52 @@ TEST(GalleryListing, NamesAFolderThatIsNoUtf8AsTheShellReadsIt) {
     ASSERT_NE(at, std::string::npos);
     const std::string word =
         html.substr(at + marker.size(), html.find("</code>", at) - at - marker.size());
-    EXPECT_TRUE(word.starts_with("$&#39;")) << word;
-    // The page is text: no byte that is not UTF-8.
-    EXPECT_EQ(html.find('\xff'), std::string::npos);
-    // The word, HTML's escapes undone, names the folder for bash.
+    for (const char c : word) {
+        EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f) << word;
+    }
+    const ToolRun tidy = run_program({"tidy", "-errors", "-quiet", (out / "index.html").string()});
+    EXPECT_EQ(tidy.status, 0) << "tidy: " << tidy.err << tidy.out;
     std::string unescaped = word;
-    for (const auto& [escape, plain] :
-         {std::pair<std::string, std::string>{"&#39;", "'"}, {"&amp;", "&"}}) {
+    for (const auto& [escape, plain] : {std::pair<std::string, std::string>{"&#39;", "'"},
+                                        {"&quot;", "\""},
+                                        {"&lt;", "<"},
+                                        {"&gt;", ">"},
+                                        {"&amp;", "&"}}) {
         for (auto found = unescaped.find(escape); found != std::string::npos;
              found = unescaped.find(escape)) {
             unescaped.replace(found, escape.size(), plain);
         }
     }
-    const ToolRun shell = run_program({"bash", "-c", "printf %s " + unescaped});
-    EXPECT_EQ(shell.out, fs::absolute(out).string());
+    // A trailing newline would be lost by the shell: the word adds a '/'.
+    std::string expected = fs::absolute(out).string();
+    if (expected.ends_with('\n')) expected += '/';
+    for (const char* shell : {"bash", "dash"}) {
+        TemporaryFolder work;
+        const ToolRun run = run_program(
+            {shell, "-c", "cd '" + work.path().string() + "' && printf %s " + unescaped});
+        EXPECT_EQ(run.out, expected) << shell << ": " << unescaped;
+        EXPECT_TRUE(work.names().empty()) << shell << " ran a command in " << unescaped;
+    }
+    // The folder holds what it did; nothing was made beside it.
+    EXPECT_EQ(folder.names(), std::set<std::string>{GetParam()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, HostileFolderName, testing::ValuesIn(HOSTILE_NAMES));
+
+// A folder without pictures: the names it leaves out are shown as escapes.
+TEST(GalleryListing, NamesWhatItLeavesOutAsValidText) {
+    TemporaryFolder folder;
+    for (const char* name : {"bad \xff\xfe", "ctl \x1b[2J\x07", "c1 \xc2\x9b\x31m"}) {
+        std::ofstream(folder.path() / name) << "not a picture";
+    }
+    ASSERT_EQ(run_render_tool({"--gallery", "--out", folder.path().string()}).status, 0);
+    const fs::path page = folder.path() / "index.html";
+    const ToolRun tidy = run_program({"tidy", "-errors", "-quiet", page.string()});
+    EXPECT_EQ(tidy.status, 0) << "tidy: " << tidy.err << tidy.out;
+    const std::string html = text_of(page);
+    for (const char* shown : {"bad \\xff\\xfe", "ctl \\x1b[2J\\x07", "c1 \\xc2\\x9b1m"}) {
+        EXPECT_NE(html.find(shown), std::string::npos) << shown << " in " << html;
+    }
 }
 
 }  // namespace

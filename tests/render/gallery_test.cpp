@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -124,26 +125,41 @@ TEST_F(Gallery, LinksEveryThumbnailToItsPictureInTheBrowser) {
     }
 }
 
-// Run by a shell in a folder of its own, mapgen-render found in PATH, as a
-// user pastes it: each draws its picture again.
+// Pasted into Debian's sh in a folder of its own, mapgen-render not in
+// PATH: each names the program by the path it was run from, and draws its
+// picture again.
 TEST_F(Gallery, EveryCommandRunAsShownFromANewFolderSucceeds) {
     const ToolRun dom = browser_dom(page_);
     ASSERT_EQ(dom.status, 0) << dom.err;
-    std::vector<std::string> commands = elements(dom.out, "<code>mapgen-render ", "</code>");
-    for (std::string& command : commands) command.insert(0, "mapgen-render ");
+    const std::string program = MAPGEN_RENDER_PATH;
+    std::vector<std::string> commands = elements(dom.out, "<code>" + program + " ", "</code>");
+    for (std::string& command : commands) command.insert(0, program + " ");
     ASSERT_EQ(commands.size(), std::size(SHOWN)) << dom.out;
-    const std::string tools = fs::path(MAPGEN_RENDER_PATH).parent_path().string();
     for (std::size_t i = 0; i < commands.size(); ++i) {
         TemporaryFolder user;
-        const ToolRun run = run_program(
-            {"sh", "-c",
-             "cd '" + user.path().string() + "' && PATH='" + tools + "':\"$PATH\" " + commands[i]});
+        const ToolRun run =
+            run_program({"sh", "-c", "cd '" + user.path().string() + "' && " + commands[i]});
         EXPECT_EQ(run.status, 0) << commands[i] << ": " << run.err;
         const std::string name = picture_file_name(SHOWN[i].run_number, SHOWN[i].number);
         const fs::path drawn = user.path() / "mapgen-pictures" / name;
         ASSERT_TRUE(fs::exists(drawn)) << commands[i] << " drew no " << drawn;
         EXPECT_EQ(bytes_of(drawn), bytes_of(folder_.path() / name)) << commands[i];
     }
+}
+
+// Found through PATH, the program is named as the user does.
+TEST(GalleryCommands, NameTheProgramAloneWhenPathFindsIt) {
+    TemporaryFolder folder;
+    const std::string tools = fs::path(MAPGEN_RENDER_PATH).parent_path().string();
+    const char* path = std::getenv("PATH");
+    const ToolRun run =
+        run_program({"env", "PATH=" + tools + ":" + (path != nullptr ? path : ""), "mapgen-render",
+                     "--state", "3", "--out", folder.path().string(), "--gallery"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string html = text_of(folder.path() / "index.html");
+    EXPECT_NE(html.find("<code>mapgen-render --state 3 --first 1 --out mapgen-pictures</code>"),
+              std::string::npos)
+        << html;
 }
 
 // A folder without pictures: the page names what it left out, and why.

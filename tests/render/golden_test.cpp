@@ -44,7 +44,7 @@ const RunCase RUNS[] = {
     // of order and must be put back in it.
     {{"--state", "12"}, 12u << 8, 1, 120},
     // Past the loop the run enters, and the last first picture there is.
-    {{"--state", "4321"}, 4321u << 8, MAX_FIRST - 1, 3},
+    {{"--state", "4321"}, 4321u << 8, MAX_PICTURE - 2, 3},
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) {

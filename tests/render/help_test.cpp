@@ -41,8 +41,8 @@ const Described DESCRIBED[] = {
     {"--force", "--force", "replace pictures already in DIR"},
     {"--cells", "--cells", "print each picture's cell_map instead"},
     {"--gallery", "--gallery", "write DIR/index.html"},
-    {"--find", "--find FILE", "tell where the runs show the picture in FILE, a PNG"},
-    {"--all", "--all", "with --find: every run that shows it"},
+    {"--find", "--find FILE", "tell where the runs show the picture in FILE, a PNG or JPEG"},
+    {"--all", "--all", "with --find: every time that starts the run, and every run"},
     {"--census", "--census", "how many pictures the 65,536 runs show"},
     {"-h", "-h, --help", "show this text"},
     {"--version", "--version", "show the version"},
@@ -71,7 +71,7 @@ TEST(HelpText, BeginsWithEachWayToCallItAndEndsWithTheExitStatuses) {
     const std::string_view synopsis = help.substr(0, help.find("\n\n"));
     for (const std::string_view call :
          {"Usage: mapgen-render (--time HH:MM:SS[.mmm] | --state S)",
-          "\n       mapgen-render --find FILE.png", "\n       mapgen-render --census",
+          "\n       mapgen-render --find FILE", "\n       mapgen-render --census",
           "\n       mapgen-render --gallery --out DIR"}) {
         EXPECT_NE(synopsis.find(call), std::string_view::npos) << call;
     }

@@ -39,6 +39,10 @@ struct Refused {
     std::function<void(const fs::path& file)> make;
     std::string error;  // after "mapgen-render: ", "{f}" the file
     bool bound_by_permissions = false;
+    // The file's name in the test's folder, and as the message shows it
+    // ("{shown}"), where that differs.
+    std::string file_name = "shot.png";
+    std::string shown{};
 };
 
 const Refused REFUSED[] = {
@@ -82,6 +86,22 @@ const Refused REFUSED[] = {
     {"WithinTheLimitWithoutRows",
      [](const fs::path& file) { write_bytes(file, png_without_rows(16384, 2025)); },
      "'{f}' ends before the picture does"},
+    {"TextChunkOverTheLimit",
+     [](const fs::path& file) {
+         write_png_with_chunk(file, good_picture(), "tEXt", (16u << 20) + 1);
+     },
+     "'{f}' has a chunk of 16777217 bytes, over the 16 MiB this reader takes of any chunk but "
+     "the image data"},
+    {"UnknownCriticalChunkOf1GiB",
+     [](const fs::path& file) { write_png_with_chunk(file, good_picture(), "ZZZZ", 1u << 30); },
+     "'{f}' has a chunk of 1073741824 bytes, over the 16 MiB this reader takes of any chunk but "
+     "the image data"},
+    {"OneChunkTooMany",
+     [](const fs::path& file) { write_bytes(file, png_with_text_chunks(good_picture(), 4097)); },
+     "'{f}' has over 4096 chunks besides the image, more than this reader takes"},
+    {"NameThatSpeaksToTheTerminal", [](const fs::path&) {},
+     "cannot open '{shown}': No such file or directory", false, "\x1b]0;title\x07\n",
+     "\\x1b]0;title\\x07\\n"},
 };
 
 void PrintTo(const Refused& c, std::ostream* os) {
@@ -92,13 +112,17 @@ class RefusedFile : public testing::TestWithParam<Refused> {};
 
 TEST_P(RefusedFile, AtOnceWithItsReason) {
     TemporaryFolder folder;
-    const fs::path file = folder.path() / "shot.png";
+    const fs::path file = folder.path() / GetParam().file_name;
     GetParam().make(file);
     const std::vector<std::string> args = {"--find", file.string()};
     const ToolRun run = GetParam().bound_by_permissions ? run_render_tool_bound_by_permissions(args)
                                                         : run_render_tool(args);
     std::string error = "mapgen-render: " + GetParam().error + "\n";
-    error.replace(error.find("{f}"), 3, file.string());
+    if (const auto at = error.find("{f}"); at != std::string::npos) {
+        error.replace(at, 3, file.string());
+    } else {
+        error.replace(error.find("{shown}"), 7, (folder.path() / "").string() + GetParam().shown);
+    }
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, error);
     EXPECT_EQ(run.out, "");
@@ -123,20 +147,33 @@ TEST(OutOfMemory, SaysSo) {
 
 struct Readable {
     std::string name;
-    std::function<std::string()> png;
+    std::function<void(const fs::path& file)> write;
 };
 
 const Readable READABLE[] = {
     // A reader that inflates past the rows fails on the tail.
-    {"BrokenTail", [] { return png_with_broken_tail(good_picture()); }},
-    {"LongTailOfZeros", [] { return png_with_tail_of_zeros(good_picture(), 1ull << 30); }},
+    {"BrokenTail",
+     [](const fs::path& file) { write_bytes(file, png_with_broken_tail(good_picture())); }},
+    {"LongTailOfZeros",
+     [](const fs::path& file) {
+         write_bytes(file, png_with_tail_of_zeros(good_picture(), 1ull << 30));
+     }},
     // The picture's first and last rows of boxes one pixel high, at the
     // image's edges.
     {"EdgeRowsOnePixelHigh",
-     [] {
-         return png_with_tail_of_zeros(
-             edge_row_grid(drawn_picture(start_random_state(RunNumber{5}), 40)), 0);
+     [](const fs::path& file) {
+         write_bytes(file,
+                     png_with_tail_of_zeros(
+                         edge_row_grid(drawn_picture(start_random_state(RunNumber{5}), 40)), 0));
      }},
+    // Skipped unread, at the limits: a reader that gathers such a chunk
+    // piece by piece takes minutes.
+    {"TextChunkOf16MiB",
+     [](const fs::path& file) { write_png_with_chunk(file, good_picture(), "tEXt", 16u << 20); }},
+    {"ProfileChunkOf16MiB",
+     [](const fs::path& file) { write_png_with_chunk(file, good_picture(), "iCCP", 16u << 20); }},
+    {"AsManyTextChunksAsTaken",
+     [](const fs::path& file) { write_bytes(file, png_with_text_chunks(good_picture(), 4096)); }},
 };
 
 void PrintTo(const Readable& c, std::ostream* os) {
@@ -148,7 +185,7 @@ class ReadableFile : public testing::TestWithParam<Readable> {};
 TEST_P(ReadableFile, ShowsItsPicture) {
     TemporaryFolder folder;
     const fs::path file = folder.path() / "shot.png";
-    write_bytes(file, GetParam().png());
+    GetParam().write(file);
     const ToolRun run = run_render_tool({"--find", file.string(), "--state", "5"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(places_in(run.out), (std::vector<Place>{{5, 40}})) << run.out;

@@ -31,6 +31,17 @@ const Case CASES[] = {
     {{"--", "--cells"}, "unexpected argument '--cells' (see --help)"},
     // Given with "=", the value is plainly meant.
     {{"--state", "1", "--out=--force"}, ""},
+    // The last picture asked for, not the first, meets the limit.
+    {{"--state", "1", "--first", "99998", "--count", "3", "--cells"}, ""},
+    {{"--state", "1", "--first", "100000", "--count", "3", "--cells"},
+     "--first 100000 --count 3 goes on to picture 100002: the last one drawn is 100000"},
+    // Values that would speak to a terminal are shown as escapes.
+    {{"--time", "12:00\x1b[31m", "--cells"},
+     "--time '12:00\\x1b[31m' is not a time like 14:03:27 or 14:03:27.500"},
+    {{"--state", "1", "--cells", "--", "\x1b]0;owned\a\n"},
+     "unexpected argument '\\x1b]0;owned\\x07\\n' (see --help)"},
+    {{"--state", "\xff\t\xc2\x9b\x32J", "--cells"},
+     "--state takes a whole number from 0 to 65535, not '\\xff\\t\\xc2\\x9b2J'"},
 };
 
 void PrintTo(const Case& c, std::ostream* os) {

@@ -166,8 +166,9 @@ TEST_P(PlantedBeforeNamedTemporary, IsNeitherWrittenThroughNorReplacedUnasked) {
     const std::string bytes = "\x89PNG\r\n\x1a\nnew picture";
     const Existing existing = force ? Existing::REPLACE : Existing::KEEP;
     const auto write = [&] {
+        const OutputFolder opened(out, Missing::REFUSE);
         write_through_named_temporary(
-            out / PICTURE,
+            opened, PICTURE,
             std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), existing);
     };
 

@@ -2,6 +2,7 @@
 // user's own file or folder and the system's reason, and no file left behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -44,6 +45,14 @@ const Unwritable UNWRITABLE[] = {
      },
      {"--state", "7", "--count", "2", "--force", "--out", "{dir}/pictures"},
      "cannot write '{dir}/pictures/map-s00007-000002.png': Is a directory"},
+    {"DanglingLink",
+     [](const fs::path& folder) { fs::create_symlink(folder / "nowhere", folder / "pictures"); },
+     {"--state", "7", "--out", "{dir}/pictures"},
+     "'{dir}/pictures' is a link to '{dir}/nowhere', which is not there"},
+    {"NameThatSpeaksToTheTerminal",
+     [](const fs::path& folder) { read_only_folder(folder / "\x1b[2J\n"); },
+     {"--state", "7", "--out", "{dir}/\x1b[2J\n"},
+     "cannot write '{dir}/\\x1b[2J\\n/map-s00007-000001.png': Permission denied"},
 };
 
 void PrintTo(const Unwritable& c, std::ostream* os) {
@@ -86,6 +95,46 @@ TEST_P(UnwritableOutput, NamesTheUsersFileAndTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(Outputs, UnwritableOutput, testing::ValuesIn(UNWRITABLE),
                          [](const auto& info) { return info.param.name; });
+
+// A folder the user may write in but not list is written, with nothing of
+// it to clean up first.
+TEST(UnlistedFolder, IsWrittenAll) {
+    TemporaryFolder folder;
+    const fs::path out = folder.path() / "drop";
+    fs::create_directory(out);
+    fs::permissions(out, fs::perms::owner_write | fs::perms::owner_exec);
+    const ToolRun run = run_render_tool_bound_by_permissions(
+        {"--state", "7", "--count", "2", "--force", "--out", out.string()});
+    fs::permissions(out, fs::perms::owner_all);
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> names = every_name_below(out);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"map-s00007-000001.png", "map-s00007-000002.png"}));
+}
+
+// Standard output on a full disk: the system's reason, however much was
+// written before.
+class FullStandardOutput : public testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(FullStandardOutput, GivesTheSystemsReason) {
+    std::vector<std::string> command = {"sh", "-c", "exec \"$0\" \"$@\" > /dev/full",
+                                        MAPGEN_RENDER_PATH};
+    command.insert(command.end(), GetParam().begin(), GetParam().end());
+    const ToolRun run = run_program(command);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "mapgen-render: cannot write to standard output: No space left on device\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, FullStandardOutput,
+                         testing::Values(std::vector<std::string>{"--state", "7", "--cells"},
+                                         std::vector<std::string>{"--state", "7", "--count", "20",
+                                                                  "--cells"},
+                                         std::vector<std::string>{"--help"}),
+                         [](const auto& info) {
+                             return std::string(info.index == 0   ? "OneCellMap"
+                                                : info.index == 1 ? "TwentyCellMaps"
+                                                                  : "Help");
+                         });
 
 }  // namespace
 

@@ -162,7 +162,7 @@ TEST(WholeCensus, HasThePlainWalksLoopAndFitsTheFirstLimit) {
     EXPECT_GE(std::stoul(lines.at("different pictures")), plain.all_pictures.size());
     const unsigned long most_before = std::stoul(lines.at("most pictures before the loop"));
     EXPECT_GE(most_before, *std::max_element(plain.before_loop.begin(), plain.before_loop.end()));
-    EXPECT_LE(most_before + *plain.loop_lengths.begin(), static_cast<unsigned long>(MAX_FIRST));
+    EXPECT_LE(most_before + *plain.loop_lengths.begin(), static_cast<unsigned long>(MAX_PICTURE));
 }
 
 }  // namespace

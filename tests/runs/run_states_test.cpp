@@ -67,7 +67,7 @@ TEST(RunStates, MadeUpRunsAreTheirWalksAndTheirLoopsKnownOnceComeRound) {
 // Pictures up to the most that --first and --count reach, each against the
 // run walked a cycle at a time, and the loop as the runs' graph has it.
 TEST(RunStates, RealRunsAreTheirWalksUpToTheLastPictureAsked) {
-    constexpr std::uint32_t LAST = MAX_FIRST + 999;
+    constexpr std::uint32_t LAST = MAX_PICTURE;
     for (const std::uint32_t run : {0u, 12u, 4321u, RUN_COUNT - 1}) {
         SCOPED_TRACE("run " + std::to_string(run));
         const std::uint32_t first = start_random_state(RunNumber{run});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::size_t ZERO_BLOCK_BYTES = 1 << 20;
 constexpr std::size_t IDAT_BYTES = 1 << 20;
+// The signature and the header chunk.
+constexpr std::size_t HEADER_END = 8 + 25;
 
 std::string big_endian(std::uint32_t value) {
     return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
@@ -120,6 +123,34 @@ std::string png_with_broken_tail(const RgbPicture& image) {
     std::string damaged = chunk("IDAT", deflated("", true) + big_endian(adler));
     damaged.back() = static_cast<char>(~damaged.back());
     return png_of(image, compressed, damaged);
+}
+
+void write_png_with_chunk(const std::filesystem::path& file, const RgbPicture& image,
+                          const std::string& type, std::uint32_t length) {
+    const std::string plain = png_with_tail_of_zeros(image, 0);
+    const std::string zeros(ZERO_BLOCK_BYTES, '\0');
+    auto crc = static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(type.data()), static_cast<uInt>(type.size())));
+    const auto zeros_crc = static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(zeros.data()), ZERO_BLOCK_BYTES));
+    std::uint32_t left = length;
+    for (; left >= ZERO_BLOCK_BYTES; left -= ZERO_BLOCK_BYTES) {
+        crc = static_cast<std::uint32_t>(crc32_combine(crc, zeros_crc, ZERO_BLOCK_BYTES));
+    }
+    crc =
+        static_cast<std::uint32_t>(crc32(crc, reinterpret_cast<const Bytef*>(zeros.data()), left));
+    std::ofstream out(file, std::ios::binary);
+    out << plain.substr(0, HEADER_END) << big_endian(length) << type;
+    out.seekp(static_cast<std::streamoff>(length), std::ios::cur);
+    out << big_endian(crc) << plain.substr(HEADER_END);
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+std::string png_with_text_chunks(const RgbPicture& image, std::size_t count) {
+    const std::string plain = png_with_tail_of_zeros(image, 0);
+    std::string texts;
+    for (std::size_t i = 0; i < count; ++i) texts += chunk("tEXt", "");
+    return plain.substr(0, HEADER_END) + texts + plain.substr(HEADER_END);
 }
 
 RgbPicture edge_row_grid(const std::vector<std::uint8_t>& raster) {

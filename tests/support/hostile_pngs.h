@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,14 @@ std::string png_with_tail_of_zeros(const RgbPicture& image, std::uint64_t tail_z
 // whose checksum is wrong: only a reader that reads on past the rows
 // finds the file damaged.
 std::string png_with_broken_tail(const RgbPicture& image);
+
+// Writes the image with a chunk of `length` zeros after its header, of
+// that type, its checksum right: sparse on disk, a hole where the zeros are.
+void write_png_with_chunk(const std::filesystem::path& file, const RgbPicture& image,
+                          const std::string& type, std::uint32_t length);
+
+// The image with `count` empty text chunks before its data.
+std::string png_with_text_chunks(const RgbPicture& image, std::size_t count);
 
 // The boxes of the picture in `raster` (640x480 palette indices) redrawn
 // small, seven pixels apart, with its first and last rows of boxes a

@@ -80,16 +80,22 @@ TEST(WineRenderTest, FindsAJpegScreenshotAsTheLinuxBuildDoes) {
 }
 
 // Given its folder as a Windows path, the Windows build writes the Linux
-// build's files, byte for byte.
+// build's files, byte for byte; run again with --force, it replaces them,
+// adds the page and removes the hidden temporary a stopped run left.
 TEST(WineRenderTest, WritesTheSameFilesAsTheLinuxBuild) {
     char pattern[] = "/tmp/mapgen-wine-render-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const fs::path folder = pattern;
     ASSERT_NO_FATAL_FAILURE(render({MAPGEN_RENDER_PATH}, (folder / "linux").string()));
-    ASSERT_NO_FATAL_FAILURE(
-        render(wine_program("mapgen-render.exe"), windows_path((folder / "windows").string())));
+    const std::string windows_folder = windows_path((folder / "windows").string());
+    ASSERT_NO_FATAL_FAILURE(render(wine_program("mapgen-render.exe"), windows_folder));
     const Files linux_files = files_in(folder / "linux");
     const Files windows_files = files_in(folder / "windows");
+    std::ofstream(folder / "windows" / ".map-s04321-000002.png.999999-0.tmp") << "left";
+    std::vector<std::string> again = wine_program("mapgen-render.exe");
+    again.insert(again.end(), {"--force", "--gallery"});
+    ASSERT_NO_FATAL_FAILURE(render(again, windows_folder));
+    Files replaced = files_in(folder / "windows");
     fs::remove_all(folder);
     ASSERT_EQ(linux_files.size(), 3u);
     ASSERT_EQ(windows_files.size(), linux_files.size());
@@ -97,6 +103,8 @@ TEST(WineRenderTest, WritesTheSameFilesAsTheLinuxBuild) {
         ASSERT_TRUE(windows_files.contains(name)) << name << " is missing";
         EXPECT_TRUE(windows_files.at(name) == bytes) << name << " differs";
     }
+    EXPECT_EQ(replaced.erase("index.html"), 1u);
+    EXPECT_TRUE(replaced == windows_files) << replaced.size() << " files after --force";
 }
 
 }  // namespace mapgen

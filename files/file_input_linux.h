@@ -1,0 +1,11 @@
+#pragma once
+
+#include "files/file_input.h"
+
+namespace mapgen {
+
+// open_regular_file for a name in the open folder `folder` (AT_FDCWD for
+// the working one).
+OpenedFile open_regular_file_at(int folder, const char* name, Links links);
+
+}  // namespace mapgen
