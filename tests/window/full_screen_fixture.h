@@ -21,11 +21,11 @@ class FullScreenTest : public WindowTest {
     ::testing::AssertionResult is_full_screen(bool full) {
         const WindowId window = window_->find_window_again();
         const XClient::Size size = window_->x().window_size(window);
-        const bool full_state = window_->x().has_window_state(window, "_NET_WM_STATE_FULLSCREEN");
         const bool covers =
             size == XClient::Size{XvfbServer::SCREEN_WIDTH, XvfbServer::SCREEN_HEIGHT} ||
-            full_state;
-        const bool windowed = size == XClient::Size{SCREEN_WIDTH, SCREEN_HEIGHT} && !full_state;
+            window_->x().has_window_state(window, "_NET_WM_STATE_FULLSCREEN");
+        const bool windowed = size == XClient::Size{SCREEN_WIDTH, SCREEN_HEIGHT} &&
+                              !window_->x().has_window_state(window, "_NET_WM_STATE_FULLSCREEN");
         if (full ? covers : windowed) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "window is " << size.width << "x" << size.height;
     }
