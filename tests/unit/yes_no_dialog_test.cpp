@@ -8,9 +8,18 @@
 namespace mapgen {
 namespace {
 
-// A temporary file holding `text`, read from its start.
+// A temporary file, or null. msvcrt names its temporaries from a counter
+// of its own, so test processes side by side under wine can collide.
+std::FILE* temporary_file() {
+    std::FILE* file = nullptr;
+    for (int attempt = 0; attempt < 20 && file == nullptr; ++attempt) file = std::tmpfile();
+    return file;
+}
+
+// A temporary file holding `text`, read from its start, or null.
 std::FILE* file_with(const std::string& text) {
-    std::FILE* file = std::tmpfile();
+    std::FILE* file = temporary_file();
+    if (file == nullptr) return nullptr;
     std::fwrite(text.data(), 1, text.size(), file);
     std::rewind(file);
     return file;
@@ -38,7 +47,7 @@ class TerminalAnswerCases : public testing::TestWithParam<AnswerCase> {};
 TEST_P(TerminalAnswerCases, TakeOneLine) {
     const AnswerCase& c = GetParam();
     std::FILE* in = file_with(c.typed);
-    std::FILE* out = std::tmpfile();
+    std::FILE* out = temporary_file();
     ASSERT_NE(in, nullptr);
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(
