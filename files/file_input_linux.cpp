@@ -13,6 +13,13 @@ OpenedFile open_regular_file(const std::filesystem::path& path, Links links) {
     return open_regular_file_at(AT_FDCWD, path.c_str(), links);
 }
 
+bool names_open_file(int folder, const char* name, int fd) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(fd, &opened) == 0 && fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
+}
+
 OpenedFile open_regular_file_at(int folder, const char* name, Links links) {
     // O_NONBLOCK: opening a FIFO with no writer would wait for ever.
     const int flags =

@@ -8,4 +8,8 @@ namespace mapgen {
 // the working one).
 OpenedFile open_regular_file_at(int folder, const char* name, Links links);
 
+// Whether `name` in `folder` is the file open as `fd`, and not another put
+// in its place or nothing.
+bool names_open_file(int folder, const char* name, int fd);
+
 }  // namespace mapgen

@@ -1,12 +1,12 @@
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <string>
 
+#include "files/file_input_linux.h"
 #include "files/file_output.h"
 #include "files/named_temporary.h"
 #include "text/quoted_name.h"
@@ -92,16 +92,6 @@ bool no_unnamed_files(int error) {
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
-// Whether the name still holds the open file: a run that took it for left
-// may have removed it before the lock was taken.
-bool still_named(int dir, const std::string& name, int fd) {
-    struct stat opened {
-    }, named{};
-    return fstat(fd, &opened) == 0 &&
-           fstatat(dir, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-           opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
-}
-
 // A new file under a fresh hidden name, locked; its descriptor, or -1.
 int locked_temporary(int dir, const std::string& name, std::string& temporary) {
     for (;;) {
@@ -111,7 +101,8 @@ int locked_temporary(int dir, const std::string& name, std::string& temporary) {
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) return -1;
         errno = 0;
-        if (flock(fd, LOCK_EX) == 0 && still_named(dir, temporary, fd)) return fd;
+        // A run that took it for left may have removed it before the lock.
+        if (flock(fd, LOCK_EX) == 0 && names_open_file(dir, temporary.c_str(), fd)) return fd;
         const int error = errno;
         close(fd);
         if (error != 0 && error != ENOENT) {

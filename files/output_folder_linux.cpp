@@ -95,14 +95,16 @@ void OutputFolder::remove_left_temporaries(
     for (const std::string& name : listed_if_it_can_be(*this)) {
         const std::string target = target_of_temporary(name);
         if (target.empty() || !ours(target)) continue;
+        // A device under such a name is not opened at all.
+        struct stat before {};
+        if (fstatat(dir, name.c_str(), &before, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(before.st_mode)) {
+            continue;
+        }
         const int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
-        struct stat opened {
-        }, named{};
-        if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
-            flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            fstatat(dir, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            named.st_ino == opened.st_ino && named.st_dev == opened.st_dev) {
+        // Locked, it names the file opened: not one put in its place since.
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && names_open_file(dir, name.c_str(), fd)) {
             unlinkat(dir, name.c_str(), 0);
         }
         close(fd);

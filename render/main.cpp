@@ -2,7 +2,6 @@
 // time of day the run started at, with no window and no display; and finds
 // the runs that show a picture.
 #include <cerrno>
-#include <cstring>
 #include <exception>
 #include <iostream>
 #include <new>

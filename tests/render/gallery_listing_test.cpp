@@ -39,6 +39,24 @@ TEST(GalleryListing, TakesOnlyRegularPngFiles) {
     }
 }
 
+// A picture file numbered beyond what --first and --count reach gets no
+// command that mapgen-render would refuse.
+TEST(GalleryListing, OffersOnlyCommandsThatAreTaken) {
+    TemporaryFolder folder;
+    const fs::path& out = folder.path();
+    ASSERT_EQ(
+        run_render_tool({"--state", "1", "--first", "99999", "--count", "2", "--out", out.string()})
+            .status,
+        0);
+    fs::copy_file(out / "map-s00001-100000.png", out / "map-s00001-100001.png");
+    ASSERT_EQ(run_render_tool({"--gallery", "--out", out.string()}).status, 0);
+    const std::string html = text_of(out / "index.html");
+    EXPECT_NE(html.find("--state 1 --first 100000 --out"), std::string::npos) << html;
+    EXPECT_EQ(html.find("--first 100001"), std::string::npos) << html;
+    EXPECT_NE(html.find("draws pictures 1 to 100000 of a run, not this one"), std::string::npos)
+        << html;
+}
+
 // Folder names as an attacker picks them: quotes that end a word, a
 // command after them, control characters, bytes that are no UTF-8.
 const char* const HOSTILE_NAMES[] = {
