@@ -1,6 +1,7 @@
 #include "find/picture_grid.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <span>
@@ -24,6 +25,8 @@ constexpr std::size_t FEWEST_IN_A_ROW = GRID_COLUMNS - MOST_HIDDEN_TOGETHER;
 constexpr std::size_t FEWEST_OF_A_PART = 5;
 // More pictures than any screen shows side by side and stacked.
 constexpr int MOST_GRIDS_TRIED = 64;
+// The part of the pitch a box's inside fills, short of the line between.
+constexpr double BOX_SHARE = 0.95;
 
 // Where a grid's last box is, and how far apart its boxes are.
 struct GridColumns {
@@ -109,7 +112,9 @@ std::vector<std::vector<BoxRow>> rows_of_each_grid(std::vector<BoxRow> rows) {
     return grids;
 }
 
-// Each row of boxes as the rows of pixels through it, in order.
+// Each row of boxes as the rows of pixels through it, in order. A thin
+// line across a row of boxes parts its rows of pixels in two that still
+// lie within one box's height: they are one row of boxes.
 using BoxRowGroup = std::vector<const BoxRow*>;
 std::vector<BoxRowGroup> rows_of_boxes(const std::vector<BoxRow>& rows) {
     std::vector<BoxRowGroup> groups;
@@ -117,7 +122,16 @@ std::vector<BoxRowGroup> rows_of_boxes(const std::vector<BoxRow>& rows) {
         if (groups.empty() || groups.back().back()->y + 1 != row.y) groups.emplace_back();
         groups.back().push_back(&row);
     }
-    return groups;
+    std::vector<BoxRowGroup> joined;
+    for (BoxRowGroup& group : groups) {
+        if (!joined.empty() &&
+            group.back()->y - joined.back().front()->y + 1 <= group.back()->pitch * BOX_SHARE) {
+            joined.back().insert(joined.back().end(), group.begin(), group.end());
+        } else {
+            joined.push_back(std::move(group));
+        }
+    }
+    return joined;
 }
 
 double middle_of(const BoxRowGroup& group) {
@@ -129,14 +143,17 @@ bool evenly_spaced(const std::vector<double>& middles) {
     for (std::size_t i = 1; i < middles.size(); ++i) {
         if (!close_to(middles[i] - middles[i - 1], pitch)) return false;
     }
-    return pitch >= SMALLEST_BOX + 1;
+    // Half a pixel short of the smallest pitch is scaling's rounding.
+    return pitch >= SMALLEST_BOX + 0.5;
 }
 
-// The palette colour around (x, y), averaged over a few pixels when the
-// boxes are large enough to hold them.
+// The palette colour around (x, y): the map colour most of the pixels
+// there plainly show, so that a blend at a box's edge or a thin line
+// across it does not count; else the colour nearest their mean.
 int colour_near(const RgbPicture& image, double x, double y, int reach) {
     int sums[3] = {0, 0, 0};
     int count = 0;
+    std::array<int, PALETTE_SIZE> votes{};
     const long cx = std::lround(x), cy = std::lround(y);
     const long width = static_cast<long>(image.width), height = static_cast<long>(image.height);
     // A box at the image's edge may be thinner than the reach: only the
@@ -147,8 +164,12 @@ int colour_near(const RgbPicture& image, double x, double y, int reach) {
                 image.at(static_cast<std::size_t>(px), static_cast<std::size_t>(py));
             for (int c = 0; c < 3; ++c) sums[c] += rgb[c];
             ++count;
+            if (shows_map_colour(rgb))
+                ++votes[static_cast<std::size_t>(nearest_palette_index(rgb))];
         }
     }
+    const auto most = std::max_element(votes.begin(), votes.end());
+    if (*most * 2 > count) return static_cast<int>(most - votes.begin());
     const std::uint8_t mean[3] = {static_cast<std::uint8_t>(sums[0] / count),
                                   static_cast<std::uint8_t>(sums[1] / count),
                                   static_cast<std::uint8_t>(sums[2] / count)};
@@ -181,7 +202,9 @@ std::optional<std::pair<FoundPicture, int>> picture_of(const RgbPicture& image,
 
     const double pitch =
         std::min(row_middles[1] - row_middles[0], column_middles[1] - column_middles[0]);
-    const int reach = static_cast<int>(pitch * 0.15);
+    // At least the pixels around the middle, as the smallest boxes are 3
+    // across, so that one pixel crossed by a line does not decide.
+    const int reach = std::max(1, static_cast<int>(pitch * 0.15));
     const double half_across = (column_middles[1] - column_middles[0]) / 2;
     const double half_down = (row_middles[1] - row_middles[0]) / 2;
     FoundPicture found{{},
