@@ -164,8 +164,9 @@ int colour_near(const RgbPicture& image, double x, double y, int reach) {
                 image.at(static_cast<std::size_t>(px), static_cast<std::size_t>(py));
             for (int c = 0; c < 3; ++c) sums[c] += rgb[c];
             ++count;
-            if (shows_map_colour(rgb))
-                ++votes[static_cast<std::size_t>(nearest_palette_index(rgb))];
+            if (const int plain = plain_map_colour(rgb); plain >= 0) {
+                ++votes[static_cast<std::size_t>(plain)];
+            }
         }
     }
     const auto most = std::max_element(votes.begin(), votes.end());
