@@ -122,7 +122,13 @@ class BoxChain {
     // The boxes, if there are at least `fewest` of them.
     std::optional<BoxRow> row(int y, std::size_t fewest) const {
         if (middles_.size() < fewest || boxes_ < 2) return std::nullopt;
-        return BoxRow{y, middles_, pitch_};
+        // A grid's row ends at its last box, the black strip right of it:
+        // of a longer run only the last boxes can be one, and memory stays
+        // bounded whatever the image's rows hold.
+        const std::size_t kept = std::min<std::size_t>(middles_.size(), GRID_COLUMNS);
+        return BoxRow{y,
+                      std::vector<double>(middles_.end() - static_cast<long>(kept), middles_.end()),
+                      pitch_};
     }
 
   private:

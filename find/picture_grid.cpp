@@ -245,26 +245,40 @@ GridPart part_at(const RgbPicture& image, int columns, int rows, double pitch, P
     return part;
 }
 
+// What the rows of pixels through one grid show, gathered row by row so
+// that the rows themselves need not be kept.
+struct GridStretch {
+    std::size_t columns = 0;
+    int groups = 0;
+    int rows = 0;
+    double pitch_sum = 0, left = 1e9, right = -1;
+    int top = 0, bottom = -1;
+};
+
 // The biggest stretch of a grid among runs of a few boxes or more.
 std::optional<GridPart> biggest_part(const RgbPicture& image) {
-    const std::vector<BoxRow> rows = rows_of_image(image, FEWEST_OF_A_PART, SMALLEST_BOX);
-    std::optional<GridPart> biggest;
-    for (const auto& [key, grid_rows] : rows_by_grid(rows, FEWEST_OF_A_PART)) {
-        std::size_t columns = 0;
-        int groups = 0;
-        double pitch = 0, left = 1e9, right = -1;
-        for (std::size_t i = 0; i < grid_rows.size(); ++i) {
-            const BoxRow& row = *grid_rows[i];
-            if (i == 0 || grid_rows[i - 1]->y + 1 != row.y) ++groups;
-            columns = std::max(columns, row.middles.size());
-            pitch += row.pitch / double(grid_rows.size());
-            left = std::min(left, row.middles.front());
-            right = std::max(right, row.middles.back());
+    std::map<GridKey, GridStretch> stretches;
+    for (std::size_t y = 0; y < image.height; ++y) {
+        for (const BoxRow& row : box_rows(image, y, FEWEST_OF_A_PART, SMALLEST_BOX)) {
+            if (std::isnan(row.middles.back())) continue;
+            GridStretch& s = stretches[key_of(row)];
+            if (s.rows == 0) s.top = row.y;
+            if (s.rows == 0 || s.bottom + 1 != row.y) ++s.groups;
+            ++s.rows;
+            s.bottom = row.y;
+            s.columns = std::max(s.columns, row.middles.size());
+            s.pitch_sum += row.pitch;
+            s.left = std::min(s.left, row.middles.front());
+            s.right = std::max(s.right, row.middles.back());
         }
-        const PixelArea area{static_cast<int>(std::lround(left - pitch / 2)), grid_rows.front()->y,
-                             static_cast<int>(std::lround(right + pitch / 2)), grid_rows.back()->y};
-        const int across = static_cast<int>(std::min<std::size_t>(columns, GRID_COLUMNS));
-        const int down = std::min(groups, VISIBLE_ROWS);
+    }
+    std::optional<GridPart> biggest;
+    for (const auto& [key, s] : stretches) {
+        const double pitch = s.pitch_sum / s.rows;
+        const PixelArea area{static_cast<int>(std::lround(s.left - pitch / 2)), s.top,
+                             static_cast<int>(std::lround(s.right + pitch / 2)), s.bottom};
+        const int across = static_cast<int>(std::min<std::size_t>(s.columns, GRID_COLUMNS));
+        const int down = std::min(s.groups, VISIBLE_ROWS);
         if (!biggest || across * down > biggest->columns * biggest->rows) {
             biggest = part_at(image, across, down, pitch, area, 0);
         }
@@ -275,7 +289,10 @@ std::optional<GridPart> biggest_part(const RgbPicture& image) {
 // How far apart boxes too small to read are, if there are any.
 std::optional<double> pitch_of_small_boxes(const RgbPicture& image) {
     std::vector<double> pitches;
-    for (const BoxRow& row : rows_of_image(image, FEWEST_IN_A_ROW, 1)) pitches.push_back(row.pitch);
+    for (std::size_t y = 0; y < image.height; ++y) {
+        for (const BoxRow& row : box_rows(image, y, FEWEST_IN_A_ROW, 1))
+            pitches.push_back(row.pitch);
+    }
     if (pitches.empty()) return std::nullopt;
     std::nth_element(pitches.begin(), pitches.begin() + pitches.size() / 2, pitches.end());
     return pitches[pitches.size() / 2];
