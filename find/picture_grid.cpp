@@ -112,11 +112,26 @@ std::vector<std::vector<BoxRow>> rows_of_each_grid(std::vector<BoxRow> rows) {
     return grids;
 }
 
+// The rows of pixels read through one row of boxes, in order.
+using BoxRowGroup = std::vector<const BoxRow*>;
+
+double middle_of(const BoxRowGroup& group) {
+    return (group.front()->y + group.back()->y) / 2.0;
+}
+
+// A row of boxes: where its middle lies, and the rows of pixels read
+// through it; none where the rows of boxes either side tell where it is
+// but no row of pixels through it was read, as where a JPEG's blocks blur
+// every one of them.
+struct RowOfBoxes {
+    double middle;
+    BoxRowGroup pixel_rows;
+};
+
 // Each row of boxes as the rows of pixels through it, in order. A thin
 // line across a row of boxes parts its rows of pixels in two that still
 // lie within one box's height: they are one row of boxes.
-using BoxRowGroup = std::vector<const BoxRow*>;
-std::vector<BoxRowGroup> rows_of_boxes(const std::vector<BoxRow>& rows) {
+std::vector<RowOfBoxes> rows_of_boxes(const std::vector<BoxRow>& rows) {
     std::vector<BoxRowGroup> groups;
     for (const BoxRow& row : rows) {
         if (groups.empty() || groups.back().back()->y + 1 != row.y) groups.emplace_back();
@@ -131,11 +146,22 @@ std::vector<BoxRowGroup> rows_of_boxes(const std::vector<BoxRow>& rows) {
             joined.push_back(std::move(group));
         }
     }
-    return joined;
-}
-
-double middle_of(const BoxRowGroup& group) {
-    return (group.front()->y + group.back()->y) / 2.0;
+    std::vector<RowOfBoxes> boxes;
+    for (BoxRowGroup& group : joined) {
+        const double middle = middle_of(group);
+        if (!boxes.empty()) {
+            const double last = boxes.back().middle, apart = middle - last;
+            const long steps = std::lround(apart / group.front()->pitch);
+            if (steps >= 2 && steps <= MOST_HIDDEN_TOGETHER + 1 &&
+                close_to(apart, static_cast<double>(steps) * group.front()->pitch)) {
+                for (long step = 1; step < steps; ++step) {
+                    boxes.push_back({last + apart * static_cast<double>(step) / steps, {}});
+                }
+            }
+        }
+        boxes.push_back({middle, std::move(group)});
+    }
+    return boxes;
 }
 
 bool evenly_spaced(const std::vector<double>& middles) {
@@ -181,13 +207,13 @@ int colour_near(const RgbPicture& image, double x, double y, int reach) {
 // its boxes and where it lies, and how many of them are hidden; nothing if
 // they are no grid.
 std::optional<std::pair<FoundPicture, int>> picture_of(const RgbPicture& image,
-                                                       std::span<const BoxRowGroup> groups) {
+                                                       std::span<const RowOfBoxes> rows) {
     std::vector<double> row_middles;
-    for (const BoxRowGroup& group : groups) row_middles.push_back(middle_of(group));
+    for (const RowOfBoxes& row : rows) row_middles.push_back(row.middle);
     std::vector<double> column_middles(GRID_COLUMNS, 0.0);
     std::vector<int> seen(GRID_COLUMNS, 0);
-    for (const BoxRowGroup& group : groups) {
-        for (const BoxRow* row : group) {
+    for (const RowOfBoxes& boxes : rows) {
+        for (const BoxRow* row : boxes.pixel_rows) {
             for (std::size_t c = 0; c < GRID_COLUMNS; ++c) {
                 if (std::isnan(row->middles[c])) continue;
                 column_middles[c] += row->middles[c];
@@ -304,7 +330,7 @@ GridReading read_pictures(const RgbPicture& image) {
     GridReading reading;
     for (const std::vector<BoxRow>& grid :
          rows_of_each_grid(rows_of_image(image, FEWEST_IN_A_ROW, SMALLEST_BOX))) {
-        const std::vector<BoxRowGroup> groups = rows_of_boxes(grid);
+        const std::vector<RowOfBoxes> groups = rows_of_boxes(grid);
         // Rows of boxes 48 at a time, evenly spaced: one picture each.
         for (std::size_t first = 0; first + VISIBLE_ROWS <= groups.size();) {
             const auto found =
@@ -316,12 +342,18 @@ GridReading read_pictures(const RgbPicture& image) {
             const auto& [picture, hidden] = *found;
             if (hidden <= MOST_HIDDEN_BOXES) {
                 reading.pictures.push_back(picture);
-            } else if (!reading.part) {
+                first += VISIBLE_ROWS;
+                continue;
+            }
+            if (!reading.part) {
                 const PixelArea& a = picture.area;
                 reading.part = part_at(image, GRID_COLUMNS, VISIBLE_ROWS,
                                        (a.right - a.left) / double(GRID_COLUMNS - 1), a, hidden);
             }
-            first += VISIBLE_ROWS;
+            // Rows put in over what lies between two pictures one above
+            // the other show no map colour: the next picture may begin
+            // a row on.
+            ++first;
         }
     }
     std::sort(reading.pictures.begin(), reading.pictures.end(),

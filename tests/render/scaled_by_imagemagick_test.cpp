@@ -56,6 +56,8 @@ const Scaled CASES[] = {
     {"DesktopBox50NearTheFarCorner", true, 1280, 600, resized("Box", "50%"), 0},
     {"Jpeg70", false, 0, 0, {}, 70},
     {"Jpeg95", false, 0, 0, {}, 95},
+    {"JpegTriangle40Quality70", false, 0, 0, resized("Triangle", "40%"), 70},
+    {"JpegLanczos40Quality80", false, 0, 0, resized("Lanczos", "40%"), 80},
     {"JpegLanczos67Quality80", false, 0, 0, resized("Lanczos", "67%"), 80},
     {"DesktopJpegTriangle50Quality90", true, 555, 111, resized("Triangle", "50%"), 90},
     // A line a pixel high and 31 long, as a text caret or a shadow: across
