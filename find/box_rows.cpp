@@ -17,7 +17,7 @@ constexpr int WHITE_LEVEL = 128;
 // A line thinner than a pixel, scaled down smoothly, only lightens the
 // pixel it falls in: a pixel lighter than the boxes on either side by this
 // part of what white would add is taken for a line.
-constexpr int LINE_RISE_PERCENT = 15;
+constexpr int LINE_RISE_PERCENT = 10;
 // The boxes either side of a line lie this far from its middle, past the
 // blend of a smooth filter.
 constexpr long BLEND_REACH = 3;
@@ -48,7 +48,9 @@ std::vector<bool> line_pixels(const RgbPicture& image, std::size_t y) {
         const int here = light[static_cast<std::size_t>(x)];
         line[static_cast<std::size_t>(x)] = here >= WHITE_LEVEL;
         if (here >= WHITE_LEVEL) continue;
-        if ((x > 0 && here < light[static_cast<std::size_t>(x - 1)]) ||
+        // A line blended over two pixels alike is the first of them, so
+        // that the box beside keeps its width.
+        if ((x > 0 && here <= light[static_cast<std::size_t>(x - 1)]) ||
             (x + 1 < width && here < light[static_cast<std::size_t>(x + 1)])) {
             continue;
         }

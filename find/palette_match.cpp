@@ -32,14 +32,10 @@ bool map_colour(int index) {
            index == COLOR_YELLOW;
 }
 
-int plain_map_colour(const std::uint8_t* rgb) {
+bool shows_map_colour(const std::uint8_t* rgb) {
     int distance = 0;
     const int index = nearest_palette_index(rgb, &distance);
-    return map_colour(index) && distance <= MAX_COLOUR_DISTANCE_SQUARED ? index : -1;
-}
-
-bool shows_map_colour(const std::uint8_t* rgb) {
-    return plain_map_colour(rgb) >= 0;
+    return map_colour(index) && distance <= MAX_COLOUR_DISTANCE_SQUARED;
 }
 
 }  // namespace mapgen

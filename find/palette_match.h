@@ -14,7 +14,4 @@ bool map_colour(int index);
 // middle, blurred or not.
 bool shows_map_colour(const std::uint8_t* rgb);
 
-// The palette index of that map colour, or -1 where it shows none.
-int plain_map_colour(const std::uint8_t* rgb);
-
 }  // namespace mapgen

@@ -174,8 +174,8 @@ bool evenly_spaced(const std::vector<double>& middles) {
 }
 
 // The palette colour around (x, y): the map colour most of the pixels
-// there plainly show, so that a blend at a box's edge or a thin line
-// across it does not count; else the colour nearest their mean.
+// there are nearest, so that a blend at a box's edge or a thin line across
+// it does not count; else the colour nearest their mean.
 int colour_near(const RgbPicture& image, double x, double y, int reach) {
     int sums[3] = {0, 0, 0};
     int count = 0;
@@ -190,8 +190,8 @@ int colour_near(const RgbPicture& image, double x, double y, int reach) {
                 image.at(static_cast<std::size_t>(px), static_cast<std::size_t>(py));
             for (int c = 0; c < 3; ++c) sums[c] += rgb[c];
             ++count;
-            if (const int plain = plain_map_colour(rgb); plain >= 0) {
-                ++votes[static_cast<std::size_t>(plain)];
+            if (const int nearest = nearest_palette_index(rgb); map_colour(nearest)) {
+                ++votes[static_cast<std::size_t>(nearest)];
             }
         }
     }
