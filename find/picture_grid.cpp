@@ -180,6 +180,8 @@ int colour_near(const RgbPicture& image, double x, double y, int reach) {
     int sums[3] = {0, 0, 0};
     int count = 0;
     std::array<int, PALETTE_SIZE> votes{};
+    std::uint8_t last_rgb[3] = {0, 0, 0};
+    int last_nearest = nearest_palette_index(last_rgb);
     const long cx = std::lround(x), cy = std::lround(y);
     const long width = static_cast<long>(image.width), height = static_cast<long>(image.height);
     // A box at the image's edge may be thinner than the reach: only the
@@ -190,9 +192,12 @@ int colour_near(const RgbPicture& image, double x, double y, int reach) {
                 image.at(static_cast<std::size_t>(px), static_cast<std::size_t>(py));
             for (int c = 0; c < 3; ++c) sums[c] += rgb[c];
             ++count;
-            if (const int nearest = nearest_palette_index(rgb); map_colour(nearest)) {
-                ++votes[static_cast<std::size_t>(nearest)];
+            // Pixels of a box are mostly alike: each colour looked up once.
+            if (!std::equal(rgb, rgb + 3, last_rgb)) {
+                std::copy(rgb, rgb + 3, last_rgb);
+                last_nearest = nearest_palette_index(rgb);
             }
+            if (map_colour(last_nearest)) ++votes[static_cast<std::size_t>(last_nearest)];
         }
     }
     const auto most = std::max_element(votes.begin(), votes.end());

@@ -9,10 +9,11 @@ namespace mapgen {
 namespace {
 
 // The work of searching every picture of an image and telling its runs,
-// in search_work's units: under a second on two cores however the
+// in search_work's units: about half a second on two cores however the
 // pictures are made (one whose first row is sea alone costs about 7 M to
-// search and 6 M to tell).
-constexpr std::uint64_t MOST_WORK = 16'000'000;
+// search and 6 M to tell), leaving the rest of 2 s to reading an image as
+// large as any read.
+constexpr std::uint64_t MOST_WORK = 8'000'000;
 // What telling a picture's runs costs beside its search, in the same
 // units, and more for each state found.
 constexpr std::uint64_t ANSWER_WORK = 150'000;
