@@ -70,14 +70,17 @@ std::optional<std::pair<GridKey, GridColumns>> most_shown_grid(const std::vector
 
 // The row's 49 boxes where they stand in the grid, those hidden at either
 // end added; nothing if the row is not one of the grid's.
-std::optional<BoxRow> in_grid(BoxRow row, const GridColumns& grid) {
-    const double short_of_last = grid.last_middle - row.middles.back();
+std::optional<BoxRow> in_grid(const BoxRow& seen, const GridColumns& grid) {
+    const double short_of_last = grid.last_middle - seen.middles.back();
     const long hidden_after = std::lround(short_of_last / grid.pitch);
     if (hidden_after < 0 || hidden_after > MOST_HIDDEN_TOGETHER ||
         !close_to(short_of_last, static_cast<double>(hidden_after) * grid.pitch) ||
-        !close_to(row.pitch, grid.pitch)) {
+        !close_to(seen.pitch, grid.pitch)) {
         return std::nullopt;
     }
+    // Copied only when it is the grid's, as every grid tried looks at
+    // every row left.
+    BoxRow row = seen;
     row.middles.insert(row.middles.end(), static_cast<std::size_t>(hidden_after), NAN);
     if (row.middles.size() < GRID_COLUMNS) {
         row.middles.insert(row.middles.begin(), GRID_COLUMNS - row.middles.size(), NAN);
