@@ -34,7 +34,6 @@ PictureSearches search_pictures(const std::vector<FoundPicture>& pictures) {
         }
         work += ANSWER_WORK + search_work(boxes);
         if (i > 0 && work > MOST_WORK) {
-            searches.alike.resize(i);
             searches.unsearched = pictures.size() - i;
             break;
         }
