@@ -12,11 +12,54 @@ namespace mapgen {
 namespace {
 
 // Half-way between white and the lightest map colour's darkest channel
-// (yellow's 85), low enough for a smoothly scaled line's middle.
+// (yellow's 85): a line as wide as a pixel or more.
 constexpr int WHITE_LEVEL = 128;
+// A line thinner than a pixel, scaled down smoothly, only lightens the
+// pixel it falls in: a pixel lighter than the boxes on either side by this
+// part of what white would add is taken for a line.
+constexpr int LINE_RISE_PERCENT = 10;
+// The boxes either side of a line lie this far from its middle, past the
+// blend of a smooth filter.
+constexpr long BLEND_REACH = 3;
 
-bool is_white(const std::uint8_t* rgb) {
-    return std::min({rgb[0], rgb[1], rgb[2]}) >= WHITE_LEVEL;
+// How light the pixel is as a line would make it: its darkest channel,
+// which white raises in every map colour.
+int lightness(const RgbPicture& image, std::size_t x, std::size_t y) {
+    const std::uint8_t* rgb = image.at(x, y);
+    return std::min({rgb[0], rgb[1], rgb[2]});
+}
+
+// The darkest of the pixels `from` to `to` of a row, or -1 where they lie
+// beyond its ends.
+int darkest(const std::vector<int>& light, long from, long to) {
+    if (from < 0 || to >= static_cast<long>(light.size())) return -1;
+    return std::min(light[static_cast<std::size_t>(from)], light[static_cast<std::size_t>(to)]);
+}
+
+// Which pixels of row y are of a white line between boxes: white, or a
+// peak of lightness well above the boxes beside it (on the one side there
+// is, at the image's edge).
+std::vector<bool> line_pixels(const RgbPicture& image, std::size_t y) {
+    std::vector<int> light(image.width);
+    for (std::size_t x = 0; x < image.width; ++x) light[x] = lightness(image, x, y);
+    std::vector<bool> line(image.width);
+    const long width = static_cast<long>(image.width);
+    for (long x = 0; x < width; ++x) {
+        const int here = light[static_cast<std::size_t>(x)];
+        line[static_cast<std::size_t>(x)] = here >= WHITE_LEVEL;
+        if (here >= WHITE_LEVEL) continue;
+        // A line blended over two pixels alike is the first of them, so
+        // that the box beside keeps its width.
+        if ((x > 0 && here <= light[static_cast<std::size_t>(x - 1)]) ||
+            (x + 1 < width && here < light[static_cast<std::size_t>(x + 1)])) {
+            continue;
+        }
+        const int beside = std::max(darkest(light, x - BLEND_REACH, x - 2),
+                                    darkest(light, x + 2, x + BLEND_REACH));
+        line[static_cast<std::size_t>(x)] =
+            beside >= 0 && (here - beside) * 100 >= LINE_RISE_PERCENT * (255 - beside);
+    }
+    return line;
 }
 
 // A run of pixels in a row between two white ones: a box's inside, if it
@@ -28,11 +71,12 @@ struct Gap {
 };
 
 std::vector<Gap> gaps_between_white(const RgbPicture& image, std::size_t y) {
+    const std::vector<bool> line = line_pixels(image, y);
     std::vector<Gap> gaps;
     int start = -1;  // the first pixel after white, while in a gap
     bool after_white = false;
     for (std::size_t x = 0; x < image.width; ++x) {
-        const bool white = is_white(image.at(x, y));
+        const bool white = line[x];
         const int here = static_cast<int>(x);
         if (white && start >= 0) gaps.push_back({start, here - 1});
         if (white) start = -1;
@@ -80,7 +124,13 @@ class BoxChain {
     // The boxes, if there are at least `fewest` of them.
     std::optional<BoxRow> row(int y, std::size_t fewest) const {
         if (middles_.size() < fewest || boxes_ < 2) return std::nullopt;
-        return BoxRow{y, middles_, pitch_};
+        // A grid's row ends at its last box, the black strip right of it:
+        // of a longer run only the last boxes can be one, and memory stays
+        // bounded whatever the image's rows hold.
+        const std::size_t kept = std::min<std::size_t>(middles_.size(), GRID_COLUMNS);
+        return BoxRow{y,
+                      std::vector<double>(middles_.end() - static_cast<long>(kept), middles_.end()),
+                      pitch_};
     }
 
   private:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "find/rgb_picture.h"
+#include "find/visible_boxes.h"
 
 namespace mapgen {
 
@@ -17,7 +18,8 @@ inline constexpr int MOST_HIDDEN_TOGETHER = 4;
 inline constexpr int MOST_HIDDEN_IN_A_ROW = 8;
 
 // Boxes one after another in a row of pixels, left to right: where each
-// box's middle is, NaN for one hidden under something else.
+// box's middle is, NaN for one hidden under something else; of a longer
+// run, its last GRID_COLUMNS.
 struct BoxRow {
     int y;
     std::vector<double> middles;

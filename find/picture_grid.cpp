@@ -1,6 +1,7 @@
 #include "find/picture_grid.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <span>
@@ -24,6 +25,8 @@ constexpr std::size_t FEWEST_IN_A_ROW = GRID_COLUMNS - MOST_HIDDEN_TOGETHER;
 constexpr std::size_t FEWEST_OF_A_PART = 5;
 // More pictures than any screen shows side by side and stacked.
 constexpr int MOST_GRIDS_TRIED = 64;
+// The part of the pitch a box's inside fills, short of the line between.
+constexpr double BOX_SHARE = 0.95;
 
 // Where a grid's last box is, and how far apart its boxes are.
 struct GridColumns {
@@ -67,14 +70,17 @@ std::optional<std::pair<GridKey, GridColumns>> most_shown_grid(const std::vector
 
 // The row's 49 boxes where they stand in the grid, those hidden at either
 // end added; nothing if the row is not one of the grid's.
-std::optional<BoxRow> in_grid(BoxRow row, const GridColumns& grid) {
-    const double short_of_last = grid.last_middle - row.middles.back();
+std::optional<BoxRow> in_grid(const BoxRow& seen, const GridColumns& grid) {
+    const double short_of_last = grid.last_middle - seen.middles.back();
     const long hidden_after = std::lround(short_of_last / grid.pitch);
     if (hidden_after < 0 || hidden_after > MOST_HIDDEN_TOGETHER ||
         !close_to(short_of_last, static_cast<double>(hidden_after) * grid.pitch) ||
-        !close_to(row.pitch, grid.pitch)) {
+        !close_to(seen.pitch, grid.pitch)) {
         return std::nullopt;
     }
+    // Copied only when it is the grid's, as every grid tried looks at
+    // every row left.
+    BoxRow row = seen;
     row.middles.insert(row.middles.end(), static_cast<std::size_t>(hidden_after), NAN);
     if (row.middles.size() < GRID_COLUMNS) {
         row.middles.insert(row.middles.begin(), GRID_COLUMNS - row.middles.size(), NAN);
@@ -109,19 +115,56 @@ std::vector<std::vector<BoxRow>> rows_of_each_grid(std::vector<BoxRow> rows) {
     return grids;
 }
 
-// Each row of boxes as the rows of pixels through it, in order.
+// The rows of pixels read through one row of boxes, in order.
 using BoxRowGroup = std::vector<const BoxRow*>;
-std::vector<BoxRowGroup> rows_of_boxes(const std::vector<BoxRow>& rows) {
+
+double middle_of(const BoxRowGroup& group) {
+    return (group.front()->y + group.back()->y) / 2.0;
+}
+
+// A row of boxes: where its middle lies, and the rows of pixels read
+// through it; none where the rows of boxes either side tell where it is
+// but no row of pixels through it was read, as where a JPEG's blocks blur
+// every one of them.
+struct RowOfBoxes {
+    double middle;
+    BoxRowGroup pixel_rows;
+};
+
+// Each row of boxes as the rows of pixels through it, in order. A thin
+// line across a row of boxes parts its rows of pixels in two that still
+// lie within one box's height: they are one row of boxes.
+std::vector<RowOfBoxes> rows_of_boxes(const std::vector<BoxRow>& rows) {
     std::vector<BoxRowGroup> groups;
     for (const BoxRow& row : rows) {
         if (groups.empty() || groups.back().back()->y + 1 != row.y) groups.emplace_back();
         groups.back().push_back(&row);
     }
-    return groups;
-}
-
-double middle_of(const BoxRowGroup& group) {
-    return (group.front()->y + group.back()->y) / 2.0;
+    std::vector<BoxRowGroup> joined;
+    for (BoxRowGroup& group : groups) {
+        if (!joined.empty() &&
+            group.back()->y - joined.back().front()->y + 1 <= group.back()->pitch * BOX_SHARE) {
+            joined.back().insert(joined.back().end(), group.begin(), group.end());
+        } else {
+            joined.push_back(std::move(group));
+        }
+    }
+    std::vector<RowOfBoxes> boxes;
+    for (BoxRowGroup& group : joined) {
+        const double middle = middle_of(group);
+        if (!boxes.empty()) {
+            const double last = boxes.back().middle, apart = middle - last;
+            const long steps = std::lround(apart / group.front()->pitch);
+            if (steps >= 2 && steps <= MOST_HIDDEN_TOGETHER + 1 &&
+                close_to(apart, static_cast<double>(steps) * group.front()->pitch)) {
+                for (long step = 1; step < steps; ++step) {
+                    boxes.push_back({last + apart * static_cast<double>(step) / steps, {}});
+                }
+            }
+        }
+        boxes.push_back({middle, std::move(group)});
+    }
+    return boxes;
 }
 
 bool evenly_spaced(const std::vector<double>& middles) {
@@ -129,14 +172,19 @@ bool evenly_spaced(const std::vector<double>& middles) {
     for (std::size_t i = 1; i < middles.size(); ++i) {
         if (!close_to(middles[i] - middles[i - 1], pitch)) return false;
     }
-    return pitch >= SMALLEST_BOX + 1;
+    // Half a pixel short of the smallest pitch is scaling's rounding.
+    return pitch >= SMALLEST_BOX + 0.5;
 }
 
-// The palette colour around (x, y), averaged over a few pixels when the
-// boxes are large enough to hold them.
+// The palette colour around (x, y): the map colour most of the pixels
+// there are nearest, so that a blend at a box's edge or a thin line across
+// it does not count; else the colour nearest their mean.
 int colour_near(const RgbPicture& image, double x, double y, int reach) {
     int sums[3] = {0, 0, 0};
     int count = 0;
+    std::array<int, PALETTE_SIZE> votes{};
+    std::uint8_t last_rgb[3] = {0, 0, 0};
+    int last_nearest = nearest_palette_index(last_rgb);
     const long cx = std::lround(x), cy = std::lround(y);
     const long width = static_cast<long>(image.width), height = static_cast<long>(image.height);
     // A box at the image's edge may be thinner than the reach: only the
@@ -147,8 +195,16 @@ int colour_near(const RgbPicture& image, double x, double y, int reach) {
                 image.at(static_cast<std::size_t>(px), static_cast<std::size_t>(py));
             for (int c = 0; c < 3; ++c) sums[c] += rgb[c];
             ++count;
+            // Pixels of a box are mostly alike: each colour looked up once.
+            if (!std::equal(rgb, rgb + 3, last_rgb)) {
+                std::copy(rgb, rgb + 3, last_rgb);
+                last_nearest = nearest_palette_index(rgb);
+            }
+            if (map_colour(last_nearest)) ++votes[static_cast<std::size_t>(last_nearest)];
         }
     }
+    const auto most = std::max_element(votes.begin(), votes.end());
+    if (*most * 2 > count) return static_cast<int>(most - votes.begin());
     const std::uint8_t mean[3] = {static_cast<std::uint8_t>(sums[0] / count),
                                   static_cast<std::uint8_t>(sums[1] / count),
                                   static_cast<std::uint8_t>(sums[2] / count)};
@@ -159,13 +215,13 @@ int colour_near(const RgbPicture& image, double x, double y, int reach) {
 // its boxes and where it lies, and how many of them are hidden; nothing if
 // they are no grid.
 std::optional<std::pair<FoundPicture, int>> picture_of(const RgbPicture& image,
-                                                       std::span<const BoxRowGroup> groups) {
+                                                       std::span<const RowOfBoxes> rows) {
     std::vector<double> row_middles;
-    for (const BoxRowGroup& group : groups) row_middles.push_back(middle_of(group));
+    for (const RowOfBoxes& row : rows) row_middles.push_back(row.middle);
     std::vector<double> column_middles(GRID_COLUMNS, 0.0);
     std::vector<int> seen(GRID_COLUMNS, 0);
-    for (const BoxRowGroup& group : groups) {
-        for (const BoxRow* row : group) {
+    for (const RowOfBoxes& boxes : rows) {
+        for (const BoxRow* row : boxes.pixel_rows) {
             for (std::size_t c = 0; c < GRID_COLUMNS; ++c) {
                 if (std::isnan(row->middles[c])) continue;
                 column_middles[c] += row->middles[c];
@@ -181,7 +237,9 @@ std::optional<std::pair<FoundPicture, int>> picture_of(const RgbPicture& image,
 
     const double pitch =
         std::min(row_middles[1] - row_middles[0], column_middles[1] - column_middles[0]);
-    const int reach = static_cast<int>(pitch * 0.15);
+    // At least the pixels around the middle, as the smallest boxes are 3
+    // across, so that one pixel crossed by a line does not decide.
+    const int reach = std::max(1, static_cast<int>(pitch * 0.15));
     const double half_across = (column_middles[1] - column_middles[0]) / 2;
     const double half_down = (row_middles[1] - row_middles[0]) / 2;
     FoundPicture found{{},
@@ -221,26 +279,40 @@ GridPart part_at(const RgbPicture& image, int columns, int rows, double pitch, P
     return part;
 }
 
+// What the rows of pixels through one grid show, gathered row by row so
+// that the rows themselves need not be kept.
+struct GridStretch {
+    std::size_t columns = 0;
+    int groups = 0;
+    int rows = 0;
+    double pitch_sum = 0, left = 1e9, right = -1;
+    int top = 0, bottom = -1;
+};
+
 // The biggest stretch of a grid among runs of a few boxes or more.
 std::optional<GridPart> biggest_part(const RgbPicture& image) {
-    const std::vector<BoxRow> rows = rows_of_image(image, FEWEST_OF_A_PART, SMALLEST_BOX);
-    std::optional<GridPart> biggest;
-    for (const auto& [key, grid_rows] : rows_by_grid(rows, FEWEST_OF_A_PART)) {
-        std::size_t columns = 0;
-        int groups = 0;
-        double pitch = 0, left = 1e9, right = -1;
-        for (std::size_t i = 0; i < grid_rows.size(); ++i) {
-            const BoxRow& row = *grid_rows[i];
-            if (i == 0 || grid_rows[i - 1]->y + 1 != row.y) ++groups;
-            columns = std::max(columns, row.middles.size());
-            pitch += row.pitch / double(grid_rows.size());
-            left = std::min(left, row.middles.front());
-            right = std::max(right, row.middles.back());
+    std::map<GridKey, GridStretch> stretches;
+    for (std::size_t y = 0; y < image.height; ++y) {
+        for (const BoxRow& row : box_rows(image, y, FEWEST_OF_A_PART, SMALLEST_BOX)) {
+            if (std::isnan(row.middles.back())) continue;
+            GridStretch& s = stretches[key_of(row)];
+            if (s.rows == 0) s.top = row.y;
+            if (s.rows == 0 || s.bottom + 1 != row.y) ++s.groups;
+            ++s.rows;
+            s.bottom = row.y;
+            s.columns = std::max(s.columns, row.middles.size());
+            s.pitch_sum += row.pitch;
+            s.left = std::min(s.left, row.middles.front());
+            s.right = std::max(s.right, row.middles.back());
         }
-        const PixelArea area{static_cast<int>(std::lround(left - pitch / 2)), grid_rows.front()->y,
-                             static_cast<int>(std::lround(right + pitch / 2)), grid_rows.back()->y};
-        const int across = static_cast<int>(std::min<std::size_t>(columns, GRID_COLUMNS));
-        const int down = std::min(groups, VISIBLE_ROWS);
+    }
+    std::optional<GridPart> biggest;
+    for (const auto& [key, s] : stretches) {
+        const double pitch = s.pitch_sum / s.rows;
+        const PixelArea area{static_cast<int>(std::lround(s.left - pitch / 2)), s.top,
+                             static_cast<int>(std::lround(s.right + pitch / 2)), s.bottom};
+        const int across = static_cast<int>(std::min<std::size_t>(s.columns, GRID_COLUMNS));
+        const int down = std::min(s.groups, VISIBLE_ROWS);
         if (!biggest || across * down > biggest->columns * biggest->rows) {
             biggest = part_at(image, across, down, pitch, area, 0);
         }
@@ -251,7 +323,10 @@ std::optional<GridPart> biggest_part(const RgbPicture& image) {
 // How far apart boxes too small to read are, if there are any.
 std::optional<double> pitch_of_small_boxes(const RgbPicture& image) {
     std::vector<double> pitches;
-    for (const BoxRow& row : rows_of_image(image, FEWEST_IN_A_ROW, 1)) pitches.push_back(row.pitch);
+    for (std::size_t y = 0; y < image.height; ++y) {
+        for (const BoxRow& row : box_rows(image, y, FEWEST_IN_A_ROW, 1))
+            pitches.push_back(row.pitch);
+    }
     if (pitches.empty()) return std::nullopt;
     std::nth_element(pitches.begin(), pitches.begin() + pitches.size() / 2, pitches.end());
     return pitches[pitches.size() / 2];
@@ -263,7 +338,7 @@ GridReading read_pictures(const RgbPicture& image) {
     GridReading reading;
     for (const std::vector<BoxRow>& grid :
          rows_of_each_grid(rows_of_image(image, FEWEST_IN_A_ROW, SMALLEST_BOX))) {
-        const std::vector<BoxRowGroup> groups = rows_of_boxes(grid);
+        const std::vector<RowOfBoxes> groups = rows_of_boxes(grid);
         // Rows of boxes 48 at a time, evenly spaced: one picture each.
         for (std::size_t first = 0; first + VISIBLE_ROWS <= groups.size();) {
             const auto found =
@@ -275,12 +350,18 @@ GridReading read_pictures(const RgbPicture& image) {
             const auto& [picture, hidden] = *found;
             if (hidden <= MOST_HIDDEN_BOXES) {
                 reading.pictures.push_back(picture);
-            } else if (!reading.part) {
+                first += VISIBLE_ROWS;
+                continue;
+            }
+            if (!reading.part) {
                 const PixelArea& a = picture.area;
                 reading.part = part_at(image, GRID_COLUMNS, VISIBLE_ROWS,
                                        (a.right - a.left) / double(GRID_COLUMNS - 1), a, hidden);
             }
-            first += VISIBLE_ROWS;
+            // Rows put in over what lies between two pictures one above
+            // the other show no map colour: the next picture may begin
+            // a row on.
+            ++first;
         }
     }
     std::sort(reading.pictures.begin(), reading.pictures.end(),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <functional>
 #include <future>
 
@@ -32,6 +33,9 @@ constexpr int ROW_COUNT = BAND_ROWS[0] + BAND_ROWS[1] + BAND_ROWS[2] + BAND_ROWS
 static_assert(colour_of_roll(0) == COLOR_BLUE && colour_of_roll(1) != COLOR_BLUE &&
               colour_of_roll(ROLL_CHOICES) != COLOR_BLUE);
 constexpr int LAST_OFFSET = ROW_SPAN - 1;
+// Trying a first draw whose first row does not fit costs about this part
+// of following one that does.
+constexpr std::uint64_t EDGE_SCAN_SHARE = 8;
 constexpr std::uint64_t WHOLE_ROW = (std::uint64_t{1} << ROW_SPAN) - 1;
 
 // The multiplier's inverse modulo 2^24, by Newton's iteration.
@@ -176,6 +180,13 @@ std::array<std::uint64_t, LEFT_EDGES> first_row_fits(const PictureSea& picture) 
     return fits;
 }
 
+// The first draws of one left edge.
+std::uint32_t first_draws_of_edge(std::uint32_t left_edge) {
+    const std::uint32_t low = (left_edge * STATE_COUNT + LEFT_EDGES - 1) / LEFT_EDGES;
+    const std::uint32_t high = ((left_edge + 1) * STATE_COUNT + LEFT_EDGES - 1) / LEFT_EDGES;
+    return high - low;
+}
+
 // The states whose first draws give a left edge of `first_edge`, every
 // `edge_step`th edge from there, and whose sea and land are the picture's.
 std::vector<std::uint32_t> sea_and_land_candidates(
@@ -186,7 +197,7 @@ std::vector<std::uint32_t> sea_and_land_candidates(
         if (fits[left_edge] == 0) continue;
         // The states whose draw below 48 gives this edge, one after another.
         const std::uint32_t low = (left_edge * STATE_COUNT + LEFT_EDGES - 1) / LEFT_EDGES;
-        const std::uint32_t high = ((left_edge + 1) * STATE_COUNT + LEFT_EDGES - 1) / LEFT_EDGES;
+        const std::uint32_t high = low + first_draws_of_edge(left_edge);
         for (std::uint32_t first_draw = low; first_draw < high; ++first_draw) {
             std::uint32_t state = first_draw;
             const int width = draw_below(state, WIDTHS);
@@ -203,6 +214,20 @@ std::vector<std::uint32_t> sea_and_land_candidates(
 }
 
 }  // namespace
+
+std::uint64_t search_work(const VisibleBoxes& boxes) {
+    const std::array<std::uint64_t, LEFT_EDGES> fits = first_row_fits(picture_sea(boxes));
+    std::uint64_t work = 0;
+    for (std::uint32_t left_edge = 0; left_edge < LEFT_EDGES; ++left_edge) {
+        const auto fitting = static_cast<std::uint64_t>(std::popcount(fits[left_edge]));
+        if (fitting == 0) continue;
+        // Each first draw of the edge is tried; those whose first row fits
+        // are followed row by row, the costlier part.
+        const std::uint64_t draws = first_draws_of_edge(left_edge);
+        work += draws / EDGE_SCAN_SHARE + draws * fitting / (WIDTHS * MOVES);
+    }
+    return work;
+}
 
 std::vector<std::uint32_t> states_drawing(const VisibleBoxes& boxes) {
     const PictureSea picture = picture_sea(boxes);

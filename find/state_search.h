@@ -15,4 +15,9 @@ namespace mapgen {
 // box with the program's own generator.
 std::vector<std::uint32_t> states_drawing(const VisibleBoxes& boxes);
 
+// How much work states_drawing does for these boxes, in first draws
+// followed: about 2^24 for a picture whose first row is sea alone, the
+// costliest; found quickly, from the first row alone.
+std::uint64_t search_work(const VisibleBoxes& boxes);
+
 }  // namespace mapgen

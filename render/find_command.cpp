@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "find/picture_grid.h"
-#include "find/state_search.h"
+#include "find/picture_searches.h"
 #include "image_reading/image_reading.h"
 #include "render/missing_picture.h"
 #include "render/time_of_day.h"
@@ -293,8 +293,11 @@ void find_picture(const FindOptions& options, std::ostream& out) {
                      options.run && std::holds_alternative<RunNumber>(*options.run));
     const std::size_t count = reading.pictures.size();
     const std::string file = in_quotes(options.file.string());
+    const PictureSearches searches = search_pictures(reading.pictures);
     std::size_t answered = 0;
-    for (std::size_t i = 0; i < count; ++i) {
+    // Pictures alike get the answer of the first of them.
+    std::vector<Answer> answers;
+    for (std::size_t i = 0; i < searches.alike.size(); ++i) {
         const FoundPicture& found = reading.pictures[i];
         const std::string picture = count == 1 ? "the picture in " + file : "this picture";
         if (count > 1) {
@@ -303,17 +306,21 @@ void find_picture(const FindOptions& options, std::ostream& out) {
                 << " in the image, its boxes at x " << a.left << " to " << a.right << ", y "
                 << a.top << " to " << a.bottom << ":\n";
         }
-        const std::vector<std::uint32_t> states = states_drawing(found.boxes);
-        Answer answer;
-        if (states.empty()) {
-            answer.not_found =
-                "no random state draws " + picture + ": it has been changed, or is not mapgen's";
-        } else if (options.run) {
-            answer = answer_of_run(options, states, picture, all_runs, times);
-        } else {
-            times.get();  // while the graph is being made
-            answer = answer_of_all_runs(all_runs.get(), states, picture, options, times);
+        const std::vector<std::uint32_t>& states = searches.states[searches.alike[i]];
+        if (searches.alike[i] == answers.size()) {
+            Answer answer;
+            if (states.empty()) {
+                answer.not_found = "no random state draws " + picture +
+                                   ": it has been changed, or is not mapgen's";
+            } else if (options.run) {
+                answer = answer_of_run(options, states, picture, all_runs, times);
+            } else {
+                times.get();  // while the graph is being made
+                answer = answer_of_all_runs(all_runs.get(), states, picture, options, times);
+            }
+            answers.push_back(std::move(answer));
         }
+        const Answer& answer = answers[searches.alike[i]];
         out << answer.lines;
         if (answer.not_found.empty()) {
             ++answered;
@@ -323,9 +330,18 @@ void find_picture(const FindOptions& options, std::ostream& out) {
             out << answer.not_found << '\n';
         }
     }
+    if (searches.unsearched > 0) {
+        out << "\nand " << searches.unsearched << " more of the " << count
+            << " pictures in the image, not searched: that would take too long; crop the image to "
+               "the pictures you want\n";
+    }
     if (answered == 0) {
-        throw NotFound("none of the " + std::to_string(count) + " pictures in " + file +
-                       " is shown by " + (options.run ? "the run asked for" : "any run"));
+        const std::string searched = searches.unsearched == 0
+                                         ? std::to_string(count)
+                                         : "first " + std::to_string(searches.alike.size()) +
+                                               " of the " + std::to_string(count);
+        throw NotFound("none of the " + searched + " pictures in " + file + " is shown by " +
+                       (options.run ? "the run asked for" : "any run"));
     }
 }
 

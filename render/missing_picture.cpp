@@ -53,6 +53,11 @@ std::string rest_of(const GridPart& part) {
     edge(rows_missing && part.at_top, "top");
     edge(rows_missing && part.at_bottom, "bottom");
     if (part.gaps) return "rows between are covered by something in front of it";
+    // Every box is there, yet no picture was read from them.
+    if (!columns_missing && !rows_missing) {
+        return "its rows or columns of boxes are not evenly spaced, as a picture's are: it is "
+               "distorted, or too blurred to read";
+    }
     if (!edges.empty()) return "it is cut off at the image's " + edges + " edge";
     return "the rest is covered by something in front of it, or not drawn yet";
 }
@@ -66,7 +71,7 @@ std::string why_no_picture(const GridReading& reading) {
                    std::to_string(VISIBLE_ROWS) + " boxes " + where(part->area) + ", but " +
                    std::to_string(part->hidden) +
                    " of its boxes show no colour of land or sea (a few may, as under a mouse "
-                   "pointer): something covers it";
+                   "pointer): something covers it, or it is too blurred to read";
         }
         return "shows no whole picture of mapgen: " + how_many(part->columns, GRID_COLUMNS) +
                " columns and " + how_many(part->rows, VISIBLE_ROWS) + " rows of its boxes, " +

@@ -186,4 +186,27 @@ RgbPicture edge_row_grid(const std::vector<std::uint8_t>& raster) {
     return image;
 }
 
+std::vector<std::uint8_t> sea_alone(std::vector<std::uint8_t> raster) {
+    for (std::uint8_t& pixel : raster) {
+        if (pixel == COLOR_GREEN || pixel == COLOR_BROWN || pixel == COLOR_YELLOW) {
+            pixel = COLOR_BLUE;
+        }
+    }
+    return raster;
+}
+
+RgbPicture tiled(const std::vector<RgbPicture>& pictures, std::size_t across) {
+    const std::size_t w = pictures.front().width, h = pictures.front().height;
+    const std::size_t down = (pictures.size() + across - 1) / across;
+    RgbPicture image{w * across, h * down, std::vector<std::uint8_t>(w * across * h * down * 3, 0)};
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const std::size_t left = i % across * w, top = i / across * h;
+        for (std::size_t y = 0; y < h; ++y) {
+            std::copy_n(pictures[i].at(0, y), w * 3,
+                        &image.bytes[((top + y) * image.width + left) * 3]);
+        }
+    }
+    return image;
+}
+
 }  // namespace mapgen

@@ -44,4 +44,12 @@ std::string png_with_text_chunks(const RgbPicture& image, std::size_t count);
 // of a box's neighbourhood must not read beyond.
 RgbPicture edge_row_grid(const std::vector<std::uint8_t>& raster);
 
+// The picture in `raster` with every box of land made sea: the picture
+// most random states draw, the slowest to search.
+std::vector<std::uint8_t> sea_alone(std::vector<std::uint8_t> raster);
+
+// The pictures, all of one size, side by side `across` to a row, the rows
+// one above another: an image of many pictures, searched each.
+RgbPicture tiled(const std::vector<RgbPicture>& pictures, std::size_t across);
+
 }  // namespace mapgen
