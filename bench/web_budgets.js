@@ -1,0 +1,75 @@
+// Prints the web page's figures for its budgets, measured in headless
+// Chromium: the first picture after loading, the next after a key, the CPU
+// the page takes while it waits, and the site's size gzipped.
+//   NODE_PATH=build-web/npm/node_modules node bench/web_budgets.js build-web/site [RUNS]
+// Run it under `taskset -c 0,1` for the figures of 2 cores.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const {serveSite} = require('../tests/web/site_server');
+const {launchBrowser, sleep} = require('../tests/web/browser');
+
+const [site, runsText = '5'] = process.argv.slice(2);
+const RUNS = Number(runsText);
+const IDLE_MS = 10000;
+
+async function pictureShown(page, picture) {
+    await page.waitForFunction(
+        k => Number(document.getElementById('place').dataset.picture) === k,
+        {polling: 5, timeout: 20000}, picture);
+}
+
+async function cpuSeconds(browser) {
+    const session = await browser.target().createCDPSession();
+    const {processInfo} = await session.send('SystemInfo.getProcessInfo');
+    await session.detach();
+    return processInfo.reduce((sum, process) => sum + process.cpuTime, 0);
+}
+
+function summary(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    return `median ${sorted[sorted.length >> 1].toFixed(0)}, max ${sorted[sorted.length - 1].toFixed(0)}`;
+}
+
+(async () => {
+    const files = fs.readdirSync(site).filter(name => fs.statSync(path.join(site, name)).isFile());
+    let gzipped = 0;
+    for (const name of files) {
+        gzipped += zlib.gzipSync(fs.readFileSync(path.join(site, name)), {level: 9}).length;
+    }
+    console.log(`site gzipped: ${(gzipped / 1024).toFixed(0)} KB (${files.join(', ')})`);
+
+    for (const isolationHeaders of [true, false]) {
+        const server = await serveSite(site, {isolationHeaders});
+        const browser = await launchBrowser();
+        const first = [];
+        const next = [];
+        const idle = [];
+        for (let run = 0; run < RUNS; ++run) {
+            const context = await browser.createBrowserContext();
+            const page = await context.newPage();
+            const loading = Date.now();
+            await page.goto(server.url);
+            await pictureShown(page, 1);
+            first.push(Date.now() - loading);
+            for (let picture = 2; picture <= 4; ++picture) {
+                const pressed = Date.now();
+                await page.keyboard.press('a');
+                await pictureShown(page, picture);
+                next.push(Date.now() - pressed);
+            }
+            const before = await cpuSeconds(browser);
+            await sleep(IDLE_MS);
+            idle.push((await cpuSeconds(browser) - before) / (IDLE_MS / 1000) * 100);
+            await context.close();
+        }
+        await browser.close();
+        await server.close();
+        const how = isolationHeaders ? 'with isolation headers' : 'without (service worker)';
+        console.log(`${how}: first picture after loading ${summary(first)} ms; ` +
+                    `next picture after a key ${summary(next)} ms; ` +
+                    `waiting, the browser's processes ${summary(idle)} ` +
+                    `(${idle.map(v => v.toFixed(1)).join(' ')}) % of a core`);
+    }
+})();
