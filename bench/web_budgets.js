@@ -20,16 +20,23 @@ async function pictureShown(page, picture) {
         {polling: 5, timeout: 20000}, picture);
 }
 
+// CPU seconds so far of the browser's processes, by type (renderer is the
+// page and its workers) and in all.
 async function cpuSeconds(browser) {
     const session = await browser.target().createCDPSession();
     const {processInfo} = await session.send('SystemInfo.getProcessInfo');
     await session.detach();
-    return processInfo.reduce((sum, process) => sum + process.cpuTime, 0);
+    const byType = {all: 0};
+    for (const process of processInfo) {
+        byType[process.type] = (byType[process.type] || 0) + process.cpuTime;
+        byType.all += process.cpuTime;
+    }
+    return byType;
 }
 
 function summary(values) {
     const sorted = [...values].sort((a, b) => a - b);
-    return `median ${sorted[sorted.length >> 1].toFixed(0)}, max ${sorted[sorted.length - 1].toFixed(0)}`;
+    return `median ${sorted[sorted.length >> 1].toFixed(1)}, max ${sorted[sorted.length - 1].toFixed(1)}`;
 }
 
 (async () => {
@@ -45,7 +52,7 @@ function summary(values) {
         const browser = await launchBrowser();
         const first = [];
         const next = [];
-        const idle = [];
+        const idle = {};
         for (let run = 0; run < RUNS; ++run) {
             const context = await browser.createBrowserContext();
             const page = await context.newPage();
@@ -61,15 +68,21 @@ function summary(values) {
             }
             const before = await cpuSeconds(browser);
             await sleep(IDLE_MS);
-            idle.push((await cpuSeconds(browser) - before) / (IDLE_MS / 1000) * 100);
+            const after = await cpuSeconds(browser);
+            for (const type of Object.keys(after)) {
+                (idle[type] = idle[type] || []).push(
+                    (after[type] - (before[type] || 0)) / (IDLE_MS / 1000) * 100);
+            }
             await context.close();
         }
         await browser.close();
         await server.close();
         const how = isolationHeaders ? 'with isolation headers' : 'without (service worker)';
         console.log(`${how}: first picture after loading ${summary(first)} ms; ` +
-                    `next picture after a key ${summary(next)} ms; ` +
-                    `waiting, the browser's processes ${summary(idle)} ` +
-                    `(${idle.map(v => v.toFixed(1)).join(' ')}) % of a core`);
+                    `next picture after a key ${summary(next)} ms`);
+        for (const [type, values] of Object.entries(idle)) {
+            console.log(`  waiting ${IDLE_MS / 1000} s, ${type} processes: ${summary(values)} ` +
+                        `(${values.map(v => v.toFixed(1)).join(' ')}) % of a core`);
+        }
     }
 })();

@@ -45,10 +45,11 @@ async function expectScreenshotShows(page, png, what) {
     assert.equal(result.differ, 0, what + ' (screenshot): ' + JSON.stringify(result));
 }
 
-async function openPage(browser, url, {deviceScaleFactor = 1, width = 800, height = 700} = {}) {
+async function openPage(browser, url,
+                        {deviceScaleFactor = 1, width = 800, height = 700, hasTouch = false} = {}) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
-    await page.setViewport({width, height, deviceScaleFactor});
+    await page.setViewport({width, height, deviceScaleFactor, hasTouch});
     const errors = [];
     page.on('pageerror', error => errors.push(error.message));
     await page.goto(url);
@@ -177,6 +178,22 @@ const cases = {
                                        {timeout: 10000});
             await context.close();
         }
+    },
+
+    // A mouse click does nothing, as in the window; a tap is a key press.
+    async clickNothingTapKey(browser, url) {
+        const {page, context} = await openPage(browser, url + '#state=4321&first=1',
+                                               {hasTouch: true});
+        await waitForPicture(page, 1);
+        const pictures = renderPictures(render, ['--state', '4321'], 1, 2);
+        await page.click('#canvas');
+        await sleep(500);
+        assert.equal((await shownPlace(page)).picture, 1, 'a click drew the next picture');
+        await expectShows(page, pictures[0], 'picture 1 after a click');
+        await page.tap('#canvas');
+        await waitForPicture(page, 2);
+        await expectShows(page, pictures[1], 'picture 2 after a tap');
+        await context.close();
     },
 
     // Alt+Enter: the browser's full screen, the picture enlarged and sharp
