@@ -7,6 +7,10 @@
 //   node page_test.js SITE_DIR MAPGEN_RENDER headers|no-headers
 'use strict';
 const assert = require('assert/strict');
+const childProcess = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
 const {serveSite} = require('./site_server');
 const {launchBrowser, renderPictures, comparePixels, canvasShows, shownPlace, waitForPicture,
        sleep} = require('./browser');
@@ -43,6 +47,19 @@ async function expectScreenshotShows(page, png, what) {
     const shot = Buffer.from(await page.screenshot({clip: box, captureBeyondViewport: false}));
     const result = await comparePixels(page, png, shot);
     assert.equal(result.differ, 0, what + ' (screenshot): ' + JSON.stringify(result));
+    return shot;
+}
+
+// What mapgen-render --find says of a screenshot.
+function findInScreenshot(render, shot) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'mapgen-web-find-'));
+    try {
+        const file = path.join(folder, 'screenshot.png');
+        fs.writeFileSync(file, shot);
+        return childProcess.execFileSync(render, ['--find', file], {encoding: 'utf8'});
+    } finally {
+        fs.rmSync(folder, {recursive: true, force: true});
+    }
 }
 
 async function openPage(browser, url,
@@ -74,7 +91,10 @@ const cases = {
         const byState = renderPictures(render, ['--state', String(place.run)], 1, 1);
         assert.ok(byState[0].equals(pictures[0]), 'the run named is not the one the time starts');
         await expectShows(page, pictures[0], 'picture 1');
-        await expectScreenshotShows(page, pictures[0], 'picture 1');
+        const shot = await expectScreenshotShows(page, pictures[0], 'picture 1');
+        // --find names the page's run from its screenshot.
+        const found = findInScreenshot(render, shot);
+        assert.match(found, new RegExp(`^--state ${place.run} --first 1 draws it`), found);
         await page.keyboard.press('a');
         assert.equal((await waitForPicture(page, 2)).run, place.run);
         await expectShows(page, pictures[1], 'picture 2 after a');
