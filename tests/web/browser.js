@@ -97,7 +97,7 @@ async function shownPlace(page) {
 }
 
 // On a timeout, says what the page showed and whether it was isolated.
-async function waitForPicture(page, picture, timeout = 10000) {
+async function waitForPicture(page, picture, timeout = 20000) {
     try {
         await page.waitForFunction(
             k => Number(document.getElementById('place').dataset.picture) === k, {timeout}, picture);

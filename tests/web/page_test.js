@@ -73,7 +73,57 @@ async function openPage(browser, url,
     return {page, context, errors};
 }
 
+// The page and its workers with their clock set so that the time of day
+// reads `hours:minutes:seconds` at the moment the page is opened.
+async function openPageAtClock(browser, url, site, hours, minutes, seconds) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({width: 800, height: 700});
+    const target = new Date();
+    target.setHours(hours, minutes, seconds, 0);
+    const shiftClock = `(() => {
+        const shift = ${target.getTime() - Date.now()};
+        const RealDate = Date;
+        class ShiftedDate extends RealDate {
+            constructor(...given) { if (given.length === 0) super(RealDate.now() + shift); else super(...given); }
+            static now() { return RealDate.now() + shift; }
+        }
+        self.Date = ShiftedDate;
+    })();\n`;
+    await page.evaluateOnNewDocument(shiftClock);
+    // The program thread's worker reads the clock: its script gets the same.
+    await page.setRequestInterception(true);
+    page.on('request', request => {
+        if (!request.url().endsWith('/mapgen.worker.js')) return request.continue();
+        return request.respond({
+            status: 200, contentType: 'text/javascript',
+            headers: {'Cross-Origin-Embedder-Policy': 'require-corp',
+                      'Cross-Origin-Opener-Policy': 'same-origin'},
+            body: shiftClock + fs.readFileSync(path.join(site, 'mapgen.worker.js'), 'utf8'),
+        });
+    });
+    await page.goto(url);
+    return {page, context};
+}
+
 const cases = {
+    // A page opened at 11:59:59 by its clock waits for the second to change
+    // and draws the run of 12:00:00, as a desktop run does.
+    async pageClockSeedsTheRun(browser, url) {
+        // Without the headers the service worker fetches the worker's
+        // script, out of the test's reach.
+        if (mode !== 'headers') return 'the service worker fetches the worker script';
+        const {page, context} = await openPageAtClock(browser, url, site, 11, 59, 59);
+        const place = await waitForPicture(page, 1);
+        assert.equal(place.startMs, 12 * 3600 * 1000, 'started at ' + timeText(place.startMs));
+        const pictures = renderPictures(render, ['--time', '12:00:00'], 1, 2);
+        await expectShows(page, pictures[0], 'picture 1 of 12:00:00');
+        await page.keyboard.press('a');
+        await waitForPicture(page, 2);
+        await expectShows(page, pictures[1], 'picture 2 of 12:00:00');
+        await context.close();
+    },
+
     // Seeded from the time of day as a desktop run is; keys go on.
     async timeOfDayAndKeys(browser, url) {
         const before = msOfDay(new Date());
@@ -270,8 +320,8 @@ const cases = {
     try {
         for (const [name, run] of Object.entries(cases)) {
             try {
-                await run(browser, server.url);
-                console.log('ok   ' + name);
+                const skipped = await run(browser, server.url);
+                console.log((skipped ? 'skip ' : 'ok   ') + name + (skipped ? ': ' + skipped : ''));
             } catch (error) {
                 ++failed;
                 console.log('FAIL ' + name + ': ' + (error.stack || error));
