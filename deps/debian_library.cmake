@@ -18,7 +18,7 @@ file(MAKE_DIRECTORY ${DEBIAN_SOURCE_CACHE})
 function(debian_library_toolchain_files out)
     set(files)
     if(CMAKE_TOOLCHAIN_FILE)
-        cmake_path(ABSOLUTE_PATH CMAKE_TOOLCHAIN_FILE OUTPUT_VARIABLE toolchain)
+        cmake_path(ABSOLUTE_PATH CMAKE_TOOLCHAIN_FILE NORMALIZE OUTPUT_VARIABLE toolchain)
         cmake_path(GET toolchain PARENT_PATH toolchain_dir)
         list(APPEND files ${toolchain})
         file(STRINGS ${toolchain} includes
@@ -61,7 +61,8 @@ function(debian_library)
         -DCMAKE_PREFIX_PATH=${CMAKE_INSTALL_PREFIX}
         ${arg_CMAKE_ARGS})
     if(CMAKE_TOOLCHAIN_FILE)
-        cmake_path(ABSOLUTE_PATH CMAKE_TOOLCHAIN_FILE OUTPUT_VARIABLE toolchain)
+        # Normalized: the first run sees it so, later ones as the cache holds it.
+        cmake_path(ABSOLUTE_PATH CMAKE_TOOLCHAIN_FILE NORMALIZE OUTPUT_VARIABLE toolchain)
         list(PREPEND cmake_args -DCMAKE_TOOLCHAIN_FILE=${toolchain})
     endif()
 

@@ -32,24 +32,12 @@ configure_into() {
     cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 }
 
-# Configures and builds the build named in CMakePresets.json, with the extra
-# CMake arguments given.
-build_preset() {
-    local preset=$1
-    shift
-    (
-        cd "$ROOT" || exit
-        cmake --preset "$preset" "$@" >/dev/null
-        cmake --build --preset "$preset" -j "$(nproc)"
-    )
-}
-
-# The Windows build (scripts/build-windows): the cross compiler, zlib, the
-# GoogleTest sources, what unpacks and packs, and g++ for the icon writer,
-# which runs on the build machine. Debian's source packages bring SDL and
-# libpng.
+# The Windows build (the windows preset): the cross compiler, zlib, the
+# GoogleTest sources, what fetches and unpacks Debian's source packages
+# (which bring SDL, libpng and libjpeg), and g++ for the icon writer, which
+# runs on the build machine.
 WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-i686-posix binutils-mingw-w64-i686 libz-mingw-w64-dev
-    googletest dpkg-dev zip debian-archive-keyring)
+    googletest dpkg-dev debian-archive-keyring)
 
 # The web build (scripts/build-web): emscripten and its optimiser, node for
 # emcc and npm for the page's service worker and the tests' browser driver,

@@ -7,13 +7,8 @@
 #   VERSION  the version the programs must report
 set -euo pipefail
 prefix=$1 tests=$2 version=$3
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+# shellcheck source=SCRIPTDIR/checks.sh
+. "$(dirname "$0")/checks.sh"
 # Runs a validator that reports on standard error: any report fails.
 quiet() {
     local said
