@@ -13,6 +13,7 @@ const {launchBrowser, sleep} = require('../tests/web/browser');
 const [site, runsText = '5'] = process.argv.slice(2);
 const RUNS = Number(runsText);
 const IDLE_MS = 10000;
+const SETTLE_MS = 2000;
 
 async function pictureShown(page, picture) {
     await page.waitForFunction(
@@ -20,18 +21,28 @@ async function pictureShown(page, picture) {
         {polling: 5, timeout: 20000}, picture);
 }
 
-// CPU seconds so far of the browser's processes, by type (renderer is the
-// page and its workers) and in all.
-async function cpuSeconds(browser) {
+// The browser's processes now: CPU seconds so far by id, and their types.
+async function processTimes(browser) {
     const session = await browser.target().createCDPSession();
     const {processInfo} = await session.send('SystemInfo.getProcessInfo');
     await session.detach();
-    const byType = {all: 0};
-    for (const process of processInfo) {
-        byType[process.type] = (byType[process.type] || 0) + process.cpuTime;
-        byType.all += process.cpuTime;
+    return new Map(processInfo.map(process => [process.id, process]));
+}
+
+// Percent of a core over `ms` by type of process (renderer is the page and
+// its workers) and in all, of the processes there at both ends.
+async function cpuWhileWaiting(browser, ms) {
+    const before = await processTimes(browser);
+    await sleep(ms);
+    const after = await processTimes(browser);
+    const percent = {all: 0};
+    for (const [id, process] of after) {
+        if (!before.has(id)) continue;
+        const share = (process.cpuTime - before.get(id).cpuTime) / (ms / 1000) * 100;
+        percent[process.type] = (percent[process.type] || 0) + share;
+        percent.all += share;
     }
-    return byType;
+    return percent;
 }
 
 function summary(values) {
@@ -66,12 +77,11 @@ function summary(values) {
                 await pictureShown(page, picture);
                 next.push(Date.now() - pressed);
             }
-            const before = await cpuSeconds(browser);
-            await sleep(IDLE_MS);
-            const after = await cpuSeconds(browser);
-            for (const type of Object.keys(after)) {
-                (idle[type] = idle[type] || []).push(
-                    (after[type] - (before[type] || 0)) / (IDLE_MS / 1000) * 100);
+            // The last picture presented and the key's release handled.
+            await sleep(SETTLE_MS);
+            const percent = await cpuWhileWaiting(browser, IDLE_MS);
+            for (const [type, value] of Object.entries(percent)) {
+                (idle[type] = idle[type] || []).push(value);
             }
             await context.close();
         }
