@@ -106,6 +106,12 @@ async function openPageAtClock(browser, url, site, hours, minutes, seconds) {
     return {page, context};
 }
 
+async function pressAltEnter(page) {
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('Enter');
+    await page.keyboard.up('Alt');
+}
+
 const cases = {
     // A page opened at 11:59:59 by its clock waits for the second to change
     // and draws the run of 12:00:00, as a desktop run does.
@@ -273,9 +279,7 @@ const cases = {
         const {page, context} = await openPage(browser, url + '#state=4321&first=1',
                                                {width: 1000, height: 600});
         await waitForPicture(page, 1);
-        await page.keyboard.down('Alt');
-        await page.keyboard.press('Enter');
-        await page.keyboard.up('Alt');
+        await pressAltEnter(page);
         await page.waitForFunction(() => document.fullscreenElement?.id === 'screen',
                                    {timeout: 5000});
         const full = await page.$eval('#canvas', c => {
@@ -304,11 +308,18 @@ const cases = {
             return [pixel(50), pixel(bitmap.width - 50)];
         }, Buffer.from(await page.screenshot()).toString('base64'));
         assert.deepEqual(side, [[0, 0, 0], [0, 0, 0]]);
-        await page.keyboard.down('Alt');
-        await page.keyboard.press('Enter');
-        await page.keyboard.up('Alt');
+        await pressAltEnter(page);
         await page.waitForFunction(() => document.fullscreenElement === null, {timeout: 5000});
         assert.equal(await page.$eval('#canvas', c => c.getBoundingClientRect().width), 640);
+        // Leaving as the browser does on Escape (headless Chromium keeps
+        // that key for the page) counts: the next Alt+Enter enters again.
+        await pressAltEnter(page);
+        await page.waitForFunction(() => document.fullscreenElement?.id === 'screen',
+                                   {timeout: 5000});
+        await page.evaluate(() => document.exitFullscreen());
+        await pressAltEnter(page);
+        await page.waitForFunction(() => document.fullscreenElement?.id === 'screen',
+                                   {timeout: 5000});
         await context.close();
     },
 };
