@@ -62,6 +62,7 @@ function summary(values) {
         const server = await serveSite(site, {isolationHeaders});
         const browser = await launchBrowser();
         const first = [];
+        const again = [];
         const next = [];
         const idle = {};
         for (let run = 0; run < RUNS; ++run) {
@@ -71,6 +72,13 @@ function summary(values) {
             await page.goto(server.url);
             await pictureShown(page, 1);
             first.push(Date.now() - loading);
+            // Opened again in the same browser, as a user's reload: the
+            // service worker, where there is one, is installed by now.
+            // (DevTools' own reload bypasses it.)
+            const reloading = Date.now();
+            await Promise.all([page.waitForNavigation(), page.evaluate(() => location.reload())]);
+            await pictureShown(page, 1);
+            again.push(Date.now() - reloading);
             for (let picture = 2; picture <= 4; ++picture) {
                 const pressed = Date.now();
                 await page.keyboard.press('a');
@@ -88,7 +96,8 @@ function summary(values) {
         await browser.close();
         await server.close();
         const how = isolationHeaders ? 'with isolation headers' : 'without (service worker)';
-        console.log(`${how}: first picture after loading ${summary(first)} ms; ` +
+        console.log(`${how}: first picture after loading ${summary(first)} ms, ` +
+                    `after loading again ${summary(again)} ms; ` +
                     `next picture after a key ${summary(next)} ms`);
         for (const [type, values] of Object.entries(idle)) {
             console.log(`  waiting ${IDLE_MS / 1000} s, ${type} processes: ${summary(values)} ` +

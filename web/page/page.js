@@ -113,21 +113,20 @@
     // Threads need shared memory, which only a cross-origin isolated page
     // has. coi-serviceworker reloads the page to make it so, but may do it
     // before its worker is active, and a reload may come back without the
-    // worker's headers: then the page reloads again, a few times at most.
+    // worker (a reload that bypasses it): then the page reloads once the
+    // worker is ready, a few times at most, and else says so.
     const RELOADS = 'mapgenIsolationReloads';
     if (!window.crossOriginIsolated) {
         const reloads = Number(sessionStorage.getItem(RELOADS) || 0);
         if (!window.isSecureContext || !('serviceWorker' in navigator)) {
             say('This page needs a secure address (https, or localhost) to run.');
-        } else if (!navigator.serviceWorker.controller) {
-            navigator.serviceWorker.ready.then(() => {
-                if (!navigator.serviceWorker.controller) location.reload();
-            });
         } else if (reloads < 3) {
             sessionStorage.setItem(RELOADS, reloads + 1);
-            location.reload();
+            navigator.serviceWorker.ready.then(() => location.reload());
         } else {
-            say('This browser did not isolate the page, which the program needs to run.');
+            sessionStorage.removeItem(RELOADS);
+            say('This browser did not isolate the page, which the program needs: ' +
+                'reload the page to try again.');
         }
         return;
     }
