@@ -1,15 +1,8 @@
 # Building for Windows with mingw-w64 (the "windows" preset).
 
 # The libraries, built by deps/ into CMAKE_PREFIX_PATH, brought up to date
-# first: a run with nothing changed takes a second.
-set(MAPGEN_DEPS_PRESET "" CACHE STRING "The workflow preset of deps/ that builds the libraries")
-if(MAPGEN_DEPS_PRESET)
-    message(STATUS "Building the libraries: the ${MAPGEN_DEPS_PRESET} workflow of deps/")
-    execute_process(COMMAND ${CMAKE_COMMAND} --workflow --preset ${MAPGEN_DEPS_PRESET}
-                    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/deps
-                    OUTPUT_QUIET
-                    COMMAND_ERROR_IS_FATAL ANY)
-endif()
+# first.
+include(cmake/deps_preset.cmake)
 
 # The zip's one folder, where install(TARGETS) puts the programs.
 set(CMAKE_INSTALL_BINDIR mapgen-${PROJECT_VERSION})

@@ -1,6 +1,6 @@
 #include "raster/raster_screen.h"
 
-#include <bit>
+#include <cstdint>
 
 #include "interfaces/palette.h"
 #include "interfaces/rounding.h"
@@ -10,8 +10,9 @@ namespace mapgen {
 
 namespace {
 
+// The builtin: emscripten's libc++ 13 has no std::bit_cast.
 std::uint32_t bits(float v) {
-    return std::bit_cast<std::uint32_t>(v);
+    return __builtin_bit_cast(std::uint32_t, v);
 }
 
 }  // namespace

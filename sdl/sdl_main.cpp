@@ -12,6 +12,7 @@
 #include "runtime/day_clock_start.h"
 #include "runtime/live_run_time.h"
 #include "runtime/shared_flags.h"
+#include "sdl/plain_video.h"
 #include "sdl/sdl_display.h"
 #include "sdl/sdl_events.h"
 #include "system/display_named.h"
@@ -26,21 +27,6 @@ namespace mapgen {
 namespace {
 
 constexpr int STARTUP_FAILED = 100;
-
-// Only where the user has not chosen otherwise: SDL's software path (the
-// OpenGL one runs a software rasteriser for a 16-colour picture) and exact
-// pixels when full screen is stretched. putenv keeps the strings.
-void prefer_plain_video() {
-    static char settings[][40] = {
-        "SDL_RENDER_DRIVER=software",
-        "SDL_FRAMEBUFFER_ACCELERATION=0",
-        "SDL12COMPAT_SCALE_METHOD=nearest",
-    };
-    for (char* setting : settings) {
-        const std::string name(setting, std::strchr(setting, '='));
-        if (SDL_getenv(name.c_str()) == nullptr) SDL_putenv(setting);
-    }
-}
 
 // SDL falls back to an invisible driver when no display can be reached;
 // that is a failure unless the user asked for it.

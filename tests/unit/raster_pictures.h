@@ -16,6 +16,7 @@ class Picture {
 
     std::uint8_t at(int x, int y) const { return pixels_[index(x, y)]; }
     void set(int x, int y, int colour) { pixels_[index(x, y)] = palette_index(colour); }
+    friend bool operator==(const Picture&, const Picture&) = default;
 
   private:
     static std::size_t index(int x, int y) {
