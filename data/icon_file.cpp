@@ -1,6 +1,7 @@
 #include "data/icon_file.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "interfaces/palette.h"
 #include "window/icon_and_pointer.h"
