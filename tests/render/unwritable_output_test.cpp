@@ -123,6 +123,7 @@ const FullOutput FULL_OUTPUTS[] = {
     {"OneCellMap", {"--state", "7", "--cells"}},
     {"TwentyCellMaps", {"--state", "7", "--count", "20", "--cells"}},
     {"Help", {"--help"}},
+    {"Version", {"--version"}},
     // Every run shows it: its lines fill the buffer many times over.
     {"FindAllOfALoopPicture", {"--find", "{picture}", "--all"}},
 };
