@@ -252,10 +252,10 @@ Answer answer_of_run(const FindOptions& options, const std::vector<std::uint32_t
                 << " of the run";
             if (time != nullptr) {
                 // By the name --time takes back, and how far it is from the time given.
-                const TimeApart start =
+                const TimeApart nearest =
                     start_times_nearest(asked.run_number, time->ms_of_day, 1).at(0);
-                out << ", which starts at " << time_of_day_text(start.ms);
-                if (start.offset_ms != 0) out << ", " << seconds_apart(start.offset_ms);
+                out << ", which starts at " << time_of_day_text(nearest.ms);
+                if (nearest.offset_ms != 0) out << ", " << seconds_apart(nearest.offset_ms);
                 out << '\n';
             } else {
                 out << "; " << run_start_times(times, asked.run_number) << '\n'
