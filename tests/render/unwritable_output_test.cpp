@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,6 +50,17 @@ const Unwritable UNWRITABLE[] = {
      [](const fs::path& folder) { fs::create_symlink(folder / "nowhere", folder / "pictures"); },
      {"--state", "7", "--out", "{dir}/pictures"},
      "'{dir}/pictures' is a link to '{dir}/nowhere', which is not there"},
+    {"AFileForTheFolder",
+     [](const fs::path& folder) { std::ofstream(folder / "pictures") << "mine\n"; },
+     {"--state", "7", "--out", "{dir}/pictures"},
+     "'{dir}/pictures' is not a folder"},
+    {"ALinkToAFileForTheFolder",
+     [](const fs::path& folder) {
+         std::ofstream(folder / "mine") << "mine\n";
+         fs::create_symlink(folder / "mine", folder / "pictures");
+     },
+     {"--state", "7", "--out", "{dir}/pictures"},
+     "'{dir}/pictures' is not a folder"},
     {"NameThatSpeaksToTheTerminal",
      [](const fs::path& folder) { read_only_folder(folder / "\x1b[2J\n"); },
      {"--state", "7", "--out", "{dir}/\x1b[2J\n"},
