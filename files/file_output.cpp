@@ -38,14 +38,21 @@ std::string already_there(const fs::path& target) {
     return in_quotes(target.string()) + " is already there; --force replaces it";
 }
 
+// A path not there, or not told, is left to making or opening it, which
+// gives the system's reason.
 void refuse_unusable_folder(const fs::path& path) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
-    if (error || !fs::is_symlink(status)) return;
-    if (fs::status(path, error).type() != fs::file_type::not_found) return;
-    const fs::path target = fs::read_symlink(path, error);
-    throw OutputError(in_quotes(path.string()) + " is a link to " +
-                      in_quotes(error ? "?" : target.string()) + ", which is not there");
+    if (error) return;
+    const fs::file_status named = fs::is_symlink(status) ? fs::status(path, error) : status;
+    if (named.type() == fs::file_type::not_found) {
+        const fs::path target = fs::read_symlink(path, error);
+        throw OutputError(in_quotes(path.string()) + " is a link to " +
+                          in_quotes(error ? "?" : target.string()) + ", which is not there");
+    }
+    if (!error && !fs::is_directory(named)) {
+        throw OutputError(in_quotes(path.string()) + " is not a folder");
+    }
 }
 
 // ".NAME.PID-N.tmp": hidden, and telling whose it was.

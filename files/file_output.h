@@ -76,7 +76,7 @@ void write_whole_file(const std::filesystem::path& target, std::span<const std::
 std::string already_there(const std::filesystem::path& target);
 
 // Checks what a folder's path names before it is made or opened; throws
-// OutputError when it cannot be a folder, such as a dangling link.
+// OutputError when it cannot be a folder, such as a file or a dangling link.
 void refuse_unusable_folder(const std::filesystem::path& path);
 
 // The hidden name a write gives the temporary of `name`, fresh in this

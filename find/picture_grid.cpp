@@ -356,7 +356,7 @@ GridReading read_pictures(const RgbPicture& image) {
             if (!reading.part) {
                 const PixelArea& a = picture.area;
                 reading.part = part_at(image, GRID_COLUMNS, VISIBLE_ROWS,
-                                       (a.right - a.left) / double(GRID_COLUMNS - 1), a, hidden);
+                                       (a.right - a.left + 1) / double(GRID_COLUMNS), a, hidden);
             }
             // Rows put in over what lies between two pictures one above
             // the other show no map colour: the next picture may begin

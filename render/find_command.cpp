@@ -11,6 +11,7 @@
 #include "find/picture_searches.h"
 #include "image_reading/image_reading.h"
 #include "render/missing_picture.h"
+#include "render/standard_output.h"
 #include "render/time_of_day.h"
 #include "runs/cycle_draws.h"
 #include "runs/picture_runs.h"
@@ -251,10 +252,10 @@ Answer answer_of_run(const FindOptions& options, const std::vector<std::uint32_t
                 << " of the run";
             if (time != nullptr) {
                 // By the name --time takes back, and how far it is from the time given.
-                const TimeApart start =
+                const TimeApart nearest =
                     start_times_nearest(asked.run_number, time->ms_of_day, 1).at(0);
-                out << ", which starts at " << time_of_day_text(start.ms);
-                if (start.offset_ms != 0) out << ", " << seconds_apart(start.offset_ms);
+                out << ", which starts at " << time_of_day_text(nearest.ms);
+                if (nearest.offset_ms != 0) out << ", " << seconds_apart(nearest.offset_ms);
                 out << '\n';
             } else {
                 out << "; " << run_start_times(times, asked.run_number) << '\n'
@@ -281,6 +282,13 @@ Answer answer_of_run(const FindOptions& options, const std::vector<std::uint32_t
                 (time != nullptr ? ", the nearest in time first" : ", the earliest places first")};
 }
 
+// An answer of many lines fills a full disk before the end: the reason is
+// the errno of the write that failed, read before anything else runs.
+void put(std::ostream& out, const std::string& text) {
+    out << text;
+    if (!out) throw_output_failed();
+}
+
 }  // namespace
 
 void find_picture(const FindOptions& options, std::ostream& out) {
@@ -302,9 +310,10 @@ void find_picture(const FindOptions& options, std::ostream& out) {
         const std::string picture = count == 1 ? "the picture in " + file : "this picture";
         if (count > 1) {
             const PixelArea& a = found.area;
-            out << (i == 0 ? "" : "\n") << "picture " << i + 1 << " of " << count
-                << " in the image, its boxes at x " << a.left << " to " << a.right << ", y "
-                << a.top << " to " << a.bottom << ":\n";
+            put(out, std::string(i == 0 ? "" : "\n") + "picture " + std::to_string(i + 1) + " of " +
+                         std::to_string(count) + " in the image, its boxes at x " +
+                         std::to_string(a.left) + " to " + std::to_string(a.right) + ", y " +
+                         std::to_string(a.top) + " to " + std::to_string(a.bottom) + ":\n");
         }
         const std::vector<std::uint32_t>& states = searches.states[searches.alike[i]];
         if (searches.alike[i] == answers.size()) {
@@ -321,19 +330,20 @@ void find_picture(const FindOptions& options, std::ostream& out) {
             answers.push_back(std::move(answer));
         }
         const Answer& answer = answers[searches.alike[i]];
-        out << answer.lines;
+        put(out, answer.lines);
         if (answer.not_found.empty()) {
             ++answered;
         } else if (count == 1) {
             throw NotFound(answer.not_found);
         } else {
-            out << answer.not_found << '\n';
+            put(out, answer.not_found + '\n');
         }
     }
     if (searches.unsearched > 0) {
-        out << "\nand " << searches.unsearched << " more of the " << count
-            << " pictures in the image, not searched: that would take too long; crop the image to "
-               "the pictures you want\n";
+        put(out, "\nand " + std::to_string(searches.unsearched) + " more of the " +
+                     std::to_string(count) +
+                     " pictures in the image, not searched: that would take too long; crop the "
+                     "image to the pictures you want\n");
     }
     if (answered == 0) {
         const std::string searched = searches.unsearched == 0

@@ -1,6 +1,5 @@
 #include "render/gallery.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "files/file_output.h"
+#include "image_reading/image_format.h"
 #include "render/picture_names.h"
 #include "runs/run_start.h"
 #include "text/quoted_name.h"
@@ -21,8 +21,6 @@ namespace mapgen {
 
 namespace {
 
-constexpr std::array<unsigned char, 8> PNG_SIGNATURE = {0x89, 'P',  'N',  'G',
-                                                        '\r', '\n', 0x1a, '\n'};
 // Where the page's commands draw their pictures again, in the folder they
 // are run in: the gallery's own folder holds the pictures already.
 constexpr const char* REDRAWN_FOLDER = "mapgen-pictures";
@@ -36,10 +34,10 @@ using Runs = std::map<std::uint32_t, std::map<int, std::string>>;
 // could be a link to anything, a folder or some text.
 bool is_png_file(const OutputFolder& folder, const std::string& name) {
     const OpenedFile opened = folder.open_file(name);
-    std::array<unsigned char, PNG_SIGNATURE.size()> start{};
-    return opened.file &&
-           std::fread(start.data(), 1, start.size(), opened.file.get()) == start.size() &&
-           std::equal(start.begin(), start.end(), PNG_SIGNATURE.begin());
+    if (!opened.file) return false;
+    std::array<std::uint8_t, SIGNATURE_BYTES_READ> start{};
+    const std::size_t got = std::fread(start.data(), 1, start.size(), opened.file.get());
+    return format_of(std::span(start.data(), got)) == ImageFormat::PNG;
 }
 
 // The pictures of the folder, and the names of what else it holds.

@@ -77,5 +77,19 @@ TEST(GridScales, TooSmallAPictureIsToldByItsPitch) {
     EXPECT_NEAR(*reading.too_small_pitch, 3.0, 0.2);
 }
 
+// A narrow pane over many boxes leaves every row of boxes read: the grid is
+// told, where it lies and how far apart its boxes are, but no picture.
+TEST(GridScales, ManyBoxesCoveredGiveTheGridsPart) {
+    const RgbPicture raster = rgb_of_raster(drawn_picture(STATE, 1));
+    // Its 25 pixels across hide columns 20 and 21 whole, rows 10 to 39.
+    const GridReading reading = read_pictures(with_pane(raster, 200, 100, 25, 300));
+    EXPECT_TRUE(reading.pictures.empty());
+    ASSERT_TRUE(reading.part.has_value());
+    EXPECT_EQ(reading.part->hidden, 2 * 30);
+    EXPECT_NEAR(reading.part->pitch, CELL_PITCH, 0.05);
+    EXPECT_NEAR(reading.part->area.left, 0, 1);
+    EXPECT_NEAR(reading.part->area.right, GRID_COLUMNS * CELL_PITCH - 1, 1);
+}
+
 }  // namespace
 }  // namespace mapgen

@@ -1,5 +1,5 @@
 // -h and --help print the usage, --version the version, on standard output,
-// and succeed; or fail with the reason when the output cannot be written.
+// and succeed (an output that cannot be written: unwritable_output_test).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,18 +90,6 @@ TEST(Version, PrintsTheProjectVersionAlone) {
     EXPECT_EQ(run.out, "mapgen-render " MAPGEN_VERSION "\n");
     EXPECT_EQ(run.err, "");
 }
-
-class FullDisk : public testing::TestWithParam<std::string> {};
-
-TEST_P(FullDisk, FailsWithTheReason) {
-    const ToolRun run = run_program(
-        {"sh", "-c", std::string(MAPGEN_RENDER_PATH) + " " + GetParam() + " >/dev/full"});
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "mapgen-render: cannot write to standard output: No space left on device\n");
-}
-
-INSTANTIATE_TEST_SUITE_P(Options, FullDisk, testing::Values("--help", "--version"),
-                         [](const auto& info) { return info.param.substr(2); });
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,6 +50,17 @@ const Unwritable UNWRITABLE[] = {
      [](const fs::path& folder) { fs::create_symlink(folder / "nowhere", folder / "pictures"); },
      {"--state", "7", "--out", "{dir}/pictures"},
      "'{dir}/pictures' is a link to '{dir}/nowhere', which is not there"},
+    {"AFileForTheFolder",
+     [](const fs::path& folder) { std::ofstream(folder / "pictures") << "mine\n"; },
+     {"--state", "7", "--out", "{dir}/pictures"},
+     "'{dir}/pictures' is not a folder"},
+    {"ALinkToAFileForTheFolder",
+     [](const fs::path& folder) {
+         std::ofstream(folder / "mine") << "mine\n";
+         fs::create_symlink(folder / "mine", folder / "pictures");
+     },
+     {"--state", "7", "--out", "{dir}/pictures"},
+     "'{dir}/pictures' is not a folder"},
     {"NameThatSpeaksToTheTerminal",
      [](const fs::path& folder) { read_only_folder(folder / "\x1b[2J\n"); },
      {"--state", "7", "--out", "{dir}/\x1b[2J\n"},
@@ -114,27 +126,48 @@ TEST(UnlistedFolder, IsWrittenAll) {
 
 // Standard output on a full disk: the system's reason, however much was
 // written before.
-class FullStandardOutput : public testing::TestWithParam<std::vector<std::string>> {};
+struct FullOutput {
+    std::string name;
+    std::vector<std::string> args;  // "{picture}" stands for a picture on the loop
+};
+
+const FullOutput FULL_OUTPUTS[] = {
+    {"OneCellMap", {"--state", "7", "--cells"}},
+    {"TwentyCellMaps", {"--state", "7", "--count", "20", "--cells"}},
+    {"Help", {"--help"}},
+    {"Version", {"--version"}},
+    // Every run shows it: its lines fill the buffer many times over.
+    {"FindAllOfALoopPicture", {"--find", "{picture}", "--all"}},
+};
+
+void PrintTo(const FullOutput& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FullStandardOutput : public testing::TestWithParam<FullOutput> {};
 
 TEST_P(FullStandardOutput, GivesTheSystemsReason) {
+    TemporaryFolder folder;
     std::vector<std::string> command = {"sh", "-c", "exec \"$0\" \"$@\" > /dev/full",
                                         MAPGEN_RENDER_PATH};
-    command.insert(command.end(), GetParam().begin(), GetParam().end());
+    for (const std::string& arg : GetParam().args) {
+        if (arg != "{picture}") {
+            command.push_back(arg);
+            continue;
+        }
+        ASSERT_EQ(
+            run_render_tool({"--state", "0", "--first", "300", "--out", folder.path().string()})
+                .status,
+            0);
+        command.push_back((folder.path() / "map-s00000-000300.png").string());
+    }
     const ToolRun run = run_program(command);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "mapgen-render: cannot write to standard output: No space left on device\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, FullStandardOutput,
-                         testing::Values(std::vector<std::string>{"--state", "7", "--cells"},
-                                         std::vector<std::string>{"--state", "7", "--count", "20",
-                                                                  "--cells"},
-                                         std::vector<std::string>{"--help"}),
-                         [](const auto& info) {
-                             return std::string(info.index == 0   ? "OneCellMap"
-                                                : info.index == 1 ? "TwentyCellMaps"
-                                                                  : "Help");
-                         });
+INSTANTIATE_TEST_SUITE_P(Outputs, FullStandardOutput, testing::ValuesIn(FULL_OUTPUTS),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 

@@ -3,7 +3,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
@@ -143,7 +145,10 @@ void write_png_with_chunk(const std::filesystem::path& file, const RgbPicture& i
     out << plain.substr(0, HEADER_END) << big_endian(length) << type;
     out.seekp(static_cast<std::streamoff>(length), std::ios::cur);
     out << big_endian(crc) << plain.substr(HEADER_END);
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+    // The last bytes are written as it closes.
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + file.string() + ": " + std::strerror(errno));
 }
 
 std::string png_with_text_chunks(const RgbPicture& image, std::size_t count) {
