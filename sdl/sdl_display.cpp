@@ -3,6 +3,7 @@
 #include "interfaces/palette.h"
 #include "raster/display_pause.h"
 #include "raster/raster.h"
+#include "sdl/full_screen_cover.h"
 #include "window/icon_and_pointer.h"
 #include "window/surface_pixels.h"
 
@@ -11,6 +12,9 @@ namespace mapgen {
 namespace {
 
 constexpr int WINDOW_DEPTH = 32;
+// A window manager has settled a switch within half a second; these
+// presentations take about two.
+constexpr int COVER_CHECKS = 60;
 
 std::vector<VideoMode> listed_full_screen_modes() {
     SDL_Rect** modes = SDL_ListModes(nullptr, SDL_FULLSCREEN);
@@ -84,6 +88,7 @@ bool SdlDisplay::set_mode(int step) {
     // the grab; the program never asks for one.
     if (!full) SDL_WM_GrabInput(SDL_GRAB_OFF);
     surface_current_ = false;
+    cover_checks_left_ = full ? COVER_CHECKS : 0;
     return true;
 }
 
@@ -104,6 +109,10 @@ bool SdlDisplay::present_screen(DisplayPause& pause, const Raster& raster) {
         steps_requested_ = 0;
         // A full screen that fails falls back to the window.
         if (next != step_ && !set_mode(next) && (next == 0 || !set_mode(0))) return false;
+    }
+    if (cover_checks_left_ > 0) {
+        --cover_checks_left_;
+        cover_monitor_again();
     }
     const std::uint64_t version = raster.version();
     if (!surface_current_ || version != shown_version_) {

@@ -48,6 +48,7 @@ class SdlDisplay {
     bool modes_known_ = false;
     int step_ = 0;  // 0 the window, k the k-th full-screen mode
     int steps_requested_ = 0;
+    int cover_checks_left_ = 0;     // presentations that look at a new full screen
     bool surface_current_ = false;  // the surface holds shown_version_
     bool exposed_ = false;
     std::uint64_t shown_version_ = 0;
