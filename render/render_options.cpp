@@ -6,8 +6,13 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <string>
 
+#include "map/map_program.h"
+#include "raster/raster.h"
 #include "render/time_of_day.h"
+#include "runs/run_start.h"
+#include "runs/run_times.h"
 #include "text/quoted_name.h"
 
 namespace mapgen {
@@ -214,56 +219,78 @@ ParsedArgs parse_render_args(std::span<const std::string_view> args) {
     }
 }
 
+namespace {
+
+// A count as the help writes it, its thousands parted by commas.
+std::string grouped(std::uint32_t count) {
+    const std::string digits = std::to_string(count);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
+std::string usage_text() {
+    return std::string() +
+           "Usage: mapgen-render (--time HH:MM:SS[.mmm] | --state S) [--first K] [--count N]\n" +
+           "                     (--out DIR [--force] [--gallery] | --cells)\n" +
+           "       mapgen-render --find FILE [--time T | --state S | --all]\n" +
+           "       mapgen-render --census\n" +
+           "       mapgen-render --gallery --out DIR [--force]\n" + "\n" +
+           "Draws again, with no window, the pictures of a mapgen run: the same seed\n" +
+           "from the same time of day, the same generator and the same drawing.\n" + "\n" +
+           "  --time T    the time of day, 24-hour local time, at which the run read its\n" +
+           "              clock: the first change of the clock's second after it started.\n" +
+           "              A second alone stands for a clock read up to " +
+           std::to_string(LATEST_CLOCK_READ_MS) + " ms into it:\n" +
+           "              where two runs may be, the one most such reads give is drawn,\n" +
+           "              and a line on standard error names the other\n" +
+           "  --state S   the run whose random state starts at S * " +
+           std::to_string(start_random_state(RunNumber{1})) + ", S from 0 to " +
+           std::to_string(RUN_COUNT - 1) + "\n" +
+           "              (a run's first picture is one of these " + grouped(RUN_COUNT) + ")\n" +
+           "  --first K   begin with the run's K-th picture, counted from 1 (default 1)\n" +
+           "  --count N   how many pictures, 1 to " + std::to_string(MAX_COUNT) +
+           " (default 1); the last, K + N - 1,\n" + "              at most " +
+           std::to_string(MAX_PICTURE) + "\n" +
+           "  --out DIR   write each picture to DIR as map-sSSSSS-KKKKKK.png, an 8-bit\n" +
+           "              indexed " + std::to_string(SCREEN_WIDTH) + "x" +
+           std::to_string(SCREEN_HEIGHT) + " PNG; S is the --state of the run, K the\n" +
+           "              picture's number. DIR is created when missing\n" +
+           "  --force     replace pictures already in DIR, and its index.html; without\n" +
+           "              it, if any file asked for is there, nothing at all is written\n" +
+           "  --cells     print each picture's cell_map instead, entries 1 to " +
+           std::to_string(CELL_COUNT) + " one a\n" +
+           "              line, with no --out. With --count above 1, each picture's\n" +
+           "              entries follow a line \"# --state S --first K\" that names its\n" +
+           "              run and number, so the output splits at lines starting \"#\"\n" +
+           "  --gallery   write DIR/index.html, a page of every picture in DIR with its\n" +
+           "              run, number and the command that draws it again\n" +
+           "  --find FILE tell where the runs show the picture in FILE, a PNG or JPEG: a\n" +
+           "              file of --out, or a screenshot of the window, of a desktop\n" +
+           "              with the window in it, or of full screen. With --time or\n" +
+           "              --state, where that run shows it; else where any run shows it\n" +
+           "              first, the times of day nearest now that start that run, how\n" +
+           "              many runs show it and whether again and again\n" +
+           "  --all       with --find: every time that starts the run, and every run\n" +
+           "              that shows it, with where it does first\n" +
+           "  --census    how many pictures the " + grouped(RUN_COUNT) +
+           " runs show, and the loop they enter\n" + "  -h, --help  show this text\n" +
+           "  --version   show the version\n" + "  --          ends the options\n" + "\n" +
+           "Exit status: 0 when done; 1 when --find finds no picture or no run that\n" +
+           "shows it, or when a run raises a run-time error (no picture is written from\n" +
+           "its cycle on); 2 for a bad argument, a file that cannot be read or an output that\n" +
+           "cannot be written, or too little memory; 70 for a fault of mapgen-render itself.\n" +
+           "Anything but 0 comes with one line on standard error.\n";
+}
+
+}  // namespace
+
 std::string_view render_usage() {
-    return R"(Usage: mapgen-render (--time HH:MM:SS[.mmm] | --state S) [--first K] [--count N]
-                     (--out DIR [--force] [--gallery] | --cells)
-       mapgen-render --find FILE [--time T | --state S | --all]
-       mapgen-render --census
-       mapgen-render --gallery --out DIR [--force]
-
-Draws again, with no window, the pictures of a mapgen run: the same seed
-from the same time of day, the same generator and the same drawing.
-
-  --time T    the time of day, 24-hour local time, at which the run read its
-              clock: the first change of the clock's second after it started.
-              A second alone stands for a clock read up to 30 ms into it:
-              where two runs may be, the one most such reads give is drawn,
-              and a line on standard error names the other
-  --state S   the run whose random state starts at S * 256, S from 0 to 65535
-              (a run's first picture is one of these 65,536)
-  --first K   begin with the run's K-th picture, counted from 1 (default 1)
-  --count N   how many pictures, 1 to 1000 (default 1); the last, K + N - 1,
-              at most 100000
-  --out DIR   write each picture to DIR as map-sSSSSS-KKKKKK.png, an 8-bit
-              indexed 640x480 PNG; S is the --state of the run, K the
-              picture's number. DIR is created when missing
-  --force     replace pictures already in DIR, and its index.html; without
-              it, if any file asked for is there, nothing at all is written
-  --cells     print each picture's cell_map instead, entries 1 to 2600 one a
-              line, with no --out. With --count above 1, each picture's
-              entries follow a line "# --state S --first K" that names its
-              run and number, so the output splits at lines starting "#"
-  --gallery   write DIR/index.html, a page of every picture in DIR with its
-              run, number and the command that draws it again
-  --find FILE tell where the runs show the picture in FILE, a PNG or JPEG: a
-              file of --out, or a screenshot of the window, of a desktop
-              with the window in it, or of full screen. With --time or
-              --state, where that run shows it; else where any run shows it
-              first, the times of day nearest now that start that run, how
-              many runs show it and whether again and again
-  --all       with --find: every time that starts the run, and every run
-              that shows it, with where it does first
-  --census    how many pictures the 65,536 runs show, and the loop they enter
-  -h, --help  show this text
-  --version   show the version
-  --          ends the options
-
-Exit status: 0 when done; 1 when --find finds no picture or no run that
-shows it, or when a run raises a run-time error (no picture is written from
-its cycle on); 2 for a bad argument, a file that cannot be read or an output that
-cannot be written, or too little memory; 70 for a fault of mapgen-render itself.
-Anything but 0 comes with one line on standard error.
-)";
+    static const std::string usage = usage_text();
+    return usage;
 }
 
 }  // namespace mapgen
