@@ -26,16 +26,18 @@ int descriptor_of(std::intptr_t handle) {
 
 OutputFolder::OutputFolder(const fs::path& path, Missing missing) : path_(path), handle_(-1) {
     refuse_unusable_folder(path);
+    bool created = false;
     if (missing == Missing::CREATE) {
         std::error_code error;
-        fs::create_directories(path, error);
+        created = fs::create_directories(path, error);
         if (error) {
             throw OutputError("cannot create folder " + in_quotes(path.string()) + ": " +
                               error.message());
         }
     }
     // O_PATH: a folder the user may write in but not list is opened too.
-    handle_ = open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    // A folder just made is no link, unless somebody put one in its place.
+    handle_ = open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC | (created ? O_NOFOLLOW : 0));
     if (handle_ >= 0) return;
     const int error = errno;
     if (error == ENOTDIR) throw OutputError(in_quotes(path.string()) + " is not a folder");
