@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "raster/raster.h"
+
 namespace mapgen {
 
 const char* test_runner() {
@@ -26,15 +28,18 @@ MapgenWindow::MapgenWindow(WindowManager window_manager,
                            const ChildProcess::Environment& environment) {
     // Without a window manager wine stalls for two seconds on every window
     // it hides or destroys, SDL's first one included.
-    if (window_manager == WindowManager::OPENBOX || test_runner() != nullptr) {
-        server_.start_window_manager();
-    }
+    const bool managed = window_manager == WindowManager::OPENBOX || test_runner() != nullptr;
+    if (managed) server_.start_window_manager();
     ChildProcess::Environment chosen = environment;
     chosen.try_emplace("DISPLAY", server_.display_name());
     chosen.try_emplace("SDL_VIDEODRIVER", std::nullopt);
     program_.emplace(start_mapgen(chosen));
     client_.emplace(server_.display_name());
     window_ = find_window_again();
+    // A window manager may leave a new window without the focus (wine's
+    // windows under icewm), and a user then clicks it before typing; a
+    // click leaves the picture alone.
+    if (managed) client_->click_at(window_, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, 1);
 }
 
 WindowId MapgenWindow::find_window_again() {
