@@ -71,7 +71,7 @@ TEST_P(WineErrorDialogTest, MessageBoxShowsTheErrorAndItsAnswerDecides) {
     ASSERT_EQ(told(described, "no at").size(), 1u) << described;
 
     const std::optional<ChildProcess::Exit> exit = answer_until_exit(
-        probe, [&] { GetParam().give(x, described); }, 5s);
+        probe, x, *box, [&] { GetParam().give(x, described); }, 5s);
     ASSERT_TRUE(exit) << "the box was not answered: " << probe.captured_stderr();
     EXPECT_TRUE(exit->exited() && exit->exit_code() == 0) << exit->describe();
     EXPECT_EQ(told(probe.captured_stderr(), "answer"),

@@ -36,12 +36,15 @@ std::vector<std::string> told(const std::string& text, const std::string& what) 
     return values;
 }
 
-std::optional<ChildProcess::Exit> answer_until_exit(ChildProcess& program,
+std::optional<ChildProcess::Exit> answer_until_exit(ChildProcess& program, XClient& x, WindowId box,
                                                     const std::function<void()>& answer,
                                                     std::chrono::milliseconds limit) {
     constexpr auto AGAIN_AFTER = std::chrono::milliseconds(300);
+    // In the margin above the text, where no button is.
+    constexpr int MARGIN = 4;
     const auto deadline = ChildProcess::Clock::now() + limit;
     do {
+        x.click_at(box, MARGIN, MARGIN, 1);
         answer();
         if (auto exit = program.wait_for_exit(AGAIN_AFTER)) return exit;
     } while (ChildProcess::Clock::now() < deadline);

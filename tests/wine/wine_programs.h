@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/window/child_process.h"
+#include "tests/window/x_client.h"
 
 namespace mapgen {
 
@@ -18,10 +19,11 @@ std::vector<std::string> wine_program(const std::string& name);
 std::vector<std::string> told(const std::string& text, const std::string& what);
 
 // Gives `answer` again and again, every few hundred ms, until `program`
-// ends or `limit` has passed: a message box takes the keys only once the
-// window manager has given it the focus, which comes a little after it
-// appears. The program's end, if it came.
-std::optional<ChildProcess::Exit> answer_until_exit(ChildProcess& program,
+// ends or `limit` has passed, each time after a click on `box` away from
+// its buttons: a message box takes the keys only once it has the focus,
+// which some window managers give it a little after it appears and others
+// only when it is clicked, as a user would. The program's end, if it came.
+std::optional<ChildProcess::Exit> answer_until_exit(ChildProcess& program, XClient& x, WindowId box,
                                                     const std::function<void()>& answer,
                                                     std::chrono::milliseconds limit);
 

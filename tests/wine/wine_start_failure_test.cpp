@@ -40,7 +40,7 @@ TEST(WineStartFailureTest, UnableToInitSdlIsShownInAMessageBoxThenExits100) {
     ASSERT_TRUE(box) << "no message box; stderr: " << program.captured_stderr();
     EXPECT_TRUE(program.running()) << "ended before the box was answered";
     const std::optional<ChildProcess::Exit> exit = answer_until_exit(
-        program, [&x] { x.tap({"Return"}); }, 5s);
+        program, x, *box, [&x] { x.tap({"Return"}); }, 5s);
     ASSERT_TRUE(exit) << "still running after the box was answered";
     EXPECT_TRUE(exit->exited() && exit->exit_code() == 100) << exit->describe();
     const std::string text = traced_box_text(program.captured_stderr());
