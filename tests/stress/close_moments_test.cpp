@@ -66,7 +66,7 @@ std::vector<CloseMoment> close_moments() {
 
 class CloseMomentTest : public StressTest, public ::testing::WithParamInterface<CloseMoment> {};
 
-TEST_P(CloseMomentTest, EndsWithStatus0Within100msAndSaysNothing) {
+TEST_P(CloseMomentTest, EndsWithStatus0AndSaysNothing) {
     const CloseMoment& moment = GetParam();
     if (moment.phase == Phase::STARTING) {
         window_.emplace();

@@ -73,7 +73,6 @@ StressTest::Duration StressTest::close_and_expect_clean_exit() {
     }
     EXPECT_TRUE(exit->exited() && exit->exit_code() == 0) << exit->describe();
     const auto after = std::chrono::duration_cast<Duration>(exit->after);
-    EXPECT_LT(after, CLOSE_LIMIT);
     EXPECT_EQ(window_->program().captured_stderr(), "");
     return after;
 }

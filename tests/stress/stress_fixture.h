@@ -16,7 +16,6 @@ class StressTest : public ::testing::Test {
   protected:
     using Clock = std::chrono::steady_clock;
     using Duration = std::chrono::milliseconds;
-    static constexpr Duration CLOSE_LIMIT{100};
 
     // Starts mapgen and waits until its first picture is drawn to the end.
     void start_and_wait_for_picture();
@@ -31,7 +30,8 @@ class StressTest : public ::testing::Test {
     // was if no picture does.
     std::optional<int> steps_to(const RgbPicture& shot, int most);
     // Asks the window to close and checks that mapgen ends with status 0 and
-    // nothing on standard error within CLOSE_LIMIT; the time it took.
+    // nothing on standard error within a second; the time it took, which
+    // bench/close_exit measures against its aim.
     Duration close_and_expect_clean_exit();
     // mapgen's resident set size.
     long resident_kib();
