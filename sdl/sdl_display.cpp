@@ -54,7 +54,7 @@ void SdlDisplay::dress_window() {
     }
 
     PointerImage arrow = arrow_pointer();
-    pointer_ = SDL_CreateCursor(arrow.data.data(), arrow.mask.data(), ICON_SIZE, ICON_SIZE,
+    pointer_ = SDL_CreateCursor(arrow.data.data(), arrow.mask.data(), POINTER_SIZE, POINTER_SIZE,
                                 arrow.hot_x, arrow.hot_y);
     if (pointer_ != nullptr) SDL_SetCursor(pointer_);
 }

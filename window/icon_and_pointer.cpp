@@ -81,7 +81,7 @@ PointerImage arrow_pointer() {
     int y = 0;
     for (std::string_view line : ARROW) {
         for (int x = 0; x < static_cast<int>(line.size()); ++x) {
-            const int byte = (y * ICON_SIZE + x) / 8;
+            const int byte = (y * POINTER_SIZE + x) / 8;
             const auto bit = static_cast<std::uint8_t>(0x80 >> (x % 8));
             if (line[x] == 'X' || line[x] == '.') image.mask[byte] |= bit;
             if (line[x] == 'X') image.data[byte] |= bit;

@@ -15,8 +15,8 @@ namespace {
 enum class Shade { TRANSPARENT, BLACK, WHITE, INVERTED };
 
 Shade shade_at(const PointerImage& image, int x, int y) {
-    if (x < 0 || y < 0 || x >= ICON_SIZE || y >= ICON_SIZE) return Shade::TRANSPARENT;
-    const int byte = (y * ICON_SIZE + x) / 8;
+    if (x < 0 || y < 0 || x >= POINTER_SIZE || y >= POINTER_SIZE) return Shade::TRANSPARENT;
+    const int byte = (y * POINTER_SIZE + x) / 8;
     const int bit = 0x80 >> (x % 8);
     const bool data = (image.data[byte] & bit) != 0;
     const bool mask = (image.mask[byte] & bit) != 0;
@@ -34,8 +34,8 @@ TEST(ArrowPointer, HotSpotIsTheTipAndOpaqueBlack) {
 TEST(ArrowPointer, BlackOutlineAroundAWhiteInside) {
     const PointerImage arrow = arrow_pointer();
     int white = 0, black = 0;
-    for (int y = 0; y < ICON_SIZE; ++y) {
-        for (int x = 0; x < ICON_SIZE; ++x) {
+    for (int y = 0; y < POINTER_SIZE; ++y) {
+        for (int x = 0; x < POINTER_SIZE; ++x) {
             const Shade here = shade_at(arrow, x, y);
             ASSERT_NE(here, Shade::INVERTED) << x << "," << y;
             if (here == Shade::TRANSPARENT) continue;
