@@ -53,8 +53,4 @@ ParsedLink parse_page_link(std::string_view fragment) {
     return PageLink{*run, first.value_or(1)};
 }
 
-std::string page_link_fragment(const PageLink& link) {
-    return "#state=" + std::to_string(link.run_number) + "&first=" + std::to_string(link.first);
-}
-
 }  // namespace mapgen

@@ -28,7 +28,4 @@ using ParsedLink = std::variant<NoLink, PageLink, BadLink>;
 // optionally "&first=K", in either order.
 ParsedLink parse_page_link(std::string_view fragment);
 
-// The fragment that opens the page at that picture, '#' first.
-std::string page_link_fragment(const PageLink& link);
-
 }  // namespace mapgen

@@ -60,15 +60,5 @@ TEST(PageLinkTest, MalformedLinksSayWhy) {
     }
 }
 
-TEST(PageLinkTest, FragmentReadsBackAsTheSameLink) {
-    const PageLink link{4321, 17};
-    EXPECT_EQ(page_link_fragment(link), "#state=4321&first=17");
-    const ParsedLink parsed = parse_page_link(page_link_fragment(link));
-    const auto* back = std::get_if<PageLink>(&parsed);
-    ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->run_number, link.run_number);
-    EXPECT_EQ(back->first, link.first);
-}
-
 }  // namespace
 }  // namespace mapgen
