@@ -15,7 +15,7 @@ function(mapgen_windows_text source name)
 endfunction()
 
 set(VERSION ${PROJECT_VERSION})
-configure_file(${PROJECT_SOURCE_DIR}/windows/README.txt.in README.txt @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/windows_resources/README.txt.in README.txt @ONLY)
 mapgen_windows_text(${PROJECT_BINARY_DIR}/README.txt README.txt)
 install(FILES ${PROJECT_BINARY_DIR}/zip/README.txt DESTINATION ${mapgen_zip_folder})
 
