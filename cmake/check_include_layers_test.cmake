@@ -1,0 +1,69 @@
+# cmake -DROOT=<source folder> -DLAYERS=<build>/include_layers.cmake
+#       -DSCRATCH=<folder> -P this
+#
+# The layer check's own test: in a copy of the folders it reads, each
+# include planted below must make it fail, naming the file, the header
+# and the library whose links do not reach it; the copy as it is passes.
+include(${LAYERS})
+set(check ${CMAKE_CURRENT_LIST_DIR}/check_include_layers.cmake)
+
+file(REMOVE_RECURSE ${SCRATCH})
+set(folders)
+foreach(target IN LISTS LAYER_TARGETS)
+    list(APPEND folders "${${target}_FOLDER}")
+endforeach()
+list(REMOVE_DUPLICATES folders)
+foreach(folder IN LISTS folders)
+    file(GLOB files ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
+    file(COPY ${files} DESTINATION ${SCRATCH}/${folder})
+endforeach()
+
+function(run_check out_result out_output)
+    execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${SCRATCH} -DLAYERS=${LAYERS} -P ${check}
+                    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    set(${out_result} ${result} PARENT_SCOPE)
+    set(${out_output} "${output}" PARENT_SCOPE)
+endfunction()
+
+run_check(result output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the unplanted copy fails the check:\n${output}")
+endif()
+
+# file | include planted | the library named. The first was passed when
+# png/ linked find/ and so everything; the third sat in a subfolder the
+# check did not read.
+set(plants
+    "icon_writers/icon_png.cpp|runs/run_graph.h|mapgen_icon_png"
+    "png/png_reading.cpp|find/picture_grid.h|mapgen_png"
+    "system/system_timer_posix.cpp|sdl/sdl_display.h|mapgen_system"
+    "jpeg/jpeg_reading.h|runs/run_graph.h|mapgen_jpeg"
+)
+set(failures 0)
+foreach(plant IN LISTS plants)
+    string(REPLACE "|" ";" plant "${plant}")
+    list(GET plant 0 file)
+    list(GET plant 1 header)
+    list(GET plant 2 library)
+    if(NOT DEFINED ${library}_FOLDER)
+        message(STATUS "skipped: ${library} is not in this build")
+        continue()
+    endif()
+    file(READ ${SCRATCH}/${file} original)
+    file(APPEND ${SCRATCH}/${file} "#include \"${header}\"\n")
+    run_check(result output)
+    file(WRITE ${SCRATCH}/${file} "${original}")
+    string(REGEX REPLACE "([][.*+?^$()\\|])" "\\\\\\1" expected
+           "${file}: #include \"${header}\", but ${library} links no library of")
+    if(result EQUAL 0 OR NOT output MATCHES "${expected}")
+        message(NOTICE "${file}: the planted #include \"${header}\" did not fail the check "
+                       "for ${library}:\n${output}")
+        math(EXPR failures "${failures} + 1")
+    endif()
+endforeach()
+file(REMOVE_RECURSE ${SCRATCH})
+if(failures GREATER 0)
+    message(FATAL_ERROR "${failures} planted includes passed the layer check")
+endif()
+list(LENGTH plants count)
+message(STATUS "${count} planted includes each fail the layer check")
