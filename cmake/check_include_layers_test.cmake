@@ -30,16 +30,19 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "the unplanted copy fails the check:\n${output}")
 endif()
 
+# This platform's file of the timer.
+list(FILTER mapgen_system_SOURCES INCLUDE REGEX "^system/system_timer_[a-z]+\\.cpp$")
 # file | include planted | the library named. The first was passed when
-# png/ linked find/ and so everything; the third sat in a subfolder the
-# check did not read.
+# png/ linked find/ and so everything; the platform's file sat in a
+# subfolder the check did not read.
 set(plants
     "icon_writers/icon_png.cpp|runs/run_graph.h|mapgen_icon_png"
     "png/png_reading.cpp|find/picture_grid.h|mapgen_png"
-    "system/system_timer_posix.cpp|sdl/sdl_display.h|mapgen_system"
+    "${mapgen_system_SOURCES}|sdl/sdl_display.h|mapgen_system"
     "jpeg/jpeg_reading.h|runs/run_graph.h|mapgen_jpeg"
 )
 set(failures 0)
+set(tried 0)
 foreach(plant IN LISTS plants)
     string(REPLACE "|" ";" plant "${plant}")
     list(GET plant 0 file)
@@ -49,6 +52,7 @@ foreach(plant IN LISTS plants)
         message(STATUS "skipped: ${library} is not in this build")
         continue()
     endif()
+    math(EXPR tried "${tried} + 1")
     file(READ ${SCRATCH}/${file} original)
     file(APPEND ${SCRATCH}/${file} "#include \"${header}\"\n")
     run_check(result output)
@@ -65,5 +69,4 @@ file(REMOVE_RECURSE ${SCRATCH})
 if(failures GREATER 0)
     message(FATAL_ERROR "${failures} planted includes passed the layer check")
 endif()
-list(LENGTH plants count)
-message(STATUS "${count} planted includes each fail the layer check")
+message(STATUS "${tried} planted includes each fail the layer check")
