@@ -49,7 +49,4 @@ struct GridReading {
 // another are found each on its own.
 GridReading read_pictures(const RgbPicture& image);
 
-// The first picture read_pictures finds, if any.
-std::optional<VisibleBoxes> find_visible_boxes(const RgbPicture& image);
-
 }  // namespace mapgen
