@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "find/rgb_picture.h"
 #include "find/visible_boxes.h"
+#include "image/rgb_picture.h"
 
 namespace mapgen {
 

@@ -375,10 +375,4 @@ GridReading read_pictures(const RgbPicture& image) {
     return reading;
 }
 
-std::optional<VisibleBoxes> find_visible_boxes(const RgbPicture& image) {
-    GridReading reading = read_pictures(image);
-    if (reading.pictures.empty()) return std::nullopt;
-    return reading.pictures.front().boxes;
-}
-
 }  // namespace mapgen

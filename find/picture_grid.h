@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "find/rgb_picture.h"
 #include "find/visible_boxes.h"
+#include "image/rgb_picture.h"
 
 namespace mapgen {
 
@@ -48,8 +48,5 @@ struct GridReading {
 // as the nearest palette colour. Pictures side by side or one above
 // another are found each on its own.
 GridReading read_pictures(const RgbPicture& image);
-
-// The first picture read_pictures finds, if any.
-std::optional<VisibleBoxes> find_visible_boxes(const RgbPicture& image);
 
 }  // namespace mapgen

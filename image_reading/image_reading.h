@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "find/rgb_picture.h"
 #include "image/image_limits.h"
+#include "image/rgb_picture.h"
 
 namespace mapgen {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "find/rgb_picture.h"
 #include "image/image_limits.h"
+#include "image/rgb_picture.h"
 
 namespace mapgen {
 

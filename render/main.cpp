@@ -12,6 +12,7 @@
 #include "files/file_output.h"
 #include "headless/headless_run_time.h"
 #include "image/image_limits.h"
+#include "render/exit_statuses.h"
 #include "render/find_command.h"
 #include "render/gallery.h"
 #include "render/program_word.h"
@@ -24,24 +25,18 @@
 namespace mapgen {
 namespace {
 
-constexpr int EXIT_RUN_TIME_ERROR = 1;
-constexpr int EXIT_NOT_FOUND = 1;
-constexpr int EXIT_BAD_ARGUMENT = 2;
-// A fault of mapgen-render itself, as sysexits.h numbers it.
-constexpr int EXIT_INTERNAL_ERROR = 70;
-
-int refuse(std::string_view line, int status = EXIT_BAD_ARGUMENT) {
+int refuse(std::string_view line, int status = EXIT_ARGUMENT_IO_OR_MEMORY) {
     std::cerr << "mapgen-render: " << line << '\n';
     return status;
 }
 
-// Standard output is written out; status 0, or 2 with the reason when it
-// cannot be, as on a full disk.
+// Standard output is written out; EXIT_DONE, or the reason when it cannot
+// be, as on a full disk.
 int finish_output() {
     // A reason left from an earlier call must not stand for this one.
     errno = 0;
     std::cout.flush();
-    if (std::cout) return 0;
+    if (std::cout) return EXIT_DONE;
     return refuse(output_failure());
 }
 

@@ -10,6 +10,7 @@
 
 #include "map/map_program.h"
 #include "raster/raster.h"
+#include "render/exit_statuses.h"
 #include "render/time_of_day.h"
 #include "runs/run_start.h"
 #include "runs/run_times.h"
@@ -279,10 +280,13 @@ std::string usage_text() {
            "  --census    how many pictures the " + grouped(RUN_COUNT) +
            " runs show, and the loop they enter\n" + "  -h, --help  show this text\n" +
            "  --version   show the version\n" + "  --          ends the options\n" + "\n" +
-           "Exit status: 0 when done; 1 when --find finds no picture or no run that\n" +
+           "Exit status: " + std::to_string(EXIT_DONE) + " when done; " +
+           std::to_string(EXIT_NOT_FOUND) + " when --find finds no picture or no run that\n" +
            "shows it, or when a run raises a run-time error (no picture is written from\n" +
-           "its cycle on); 2 for a bad argument, a file that cannot be read or an output that\n" +
-           "cannot be written, or too little memory; 70 for a fault of mapgen-render itself.\n" +
+           "its cycle on); " + std::to_string(EXIT_ARGUMENT_IO_OR_MEMORY) +
+           " for a bad argument, a file that cannot be read or an output that\n" +
+           "cannot be written, or too little memory; " + std::to_string(EXIT_INTERNAL_ERROR) +
+           " for a fault of mapgen-render itself.\n" +
            "Anything but 0 comes with one line on standard error.\n";
 }
 

@@ -243,7 +243,8 @@ const FindCase FIND_CASES[] = {
          EXPECT_TRUE(rendered_picture(places.front()) == picture_of(ALL_SEA));
          // The run's times nearest now, as it has several.
          EXPECT_TRUE(lines[1].starts_with("nearest now (")) << run.out;
-         const std::size_t states = states_drawing(*find_visible_boxes(shot_of(ALL_SEA))).size();
+         const std::size_t states =
+             states_drawing(read_pictures(shot_of(ALL_SEA)).pictures.at(0).boxes).size();
          EXPECT_GT(states, 3u);
          EXPECT_TRUE(lines[3].starts_with(std::to_string(states) + " random states draw"))
              << run.out;

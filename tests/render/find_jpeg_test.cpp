@@ -27,6 +27,10 @@ const Shot SHOTS[] = {
     {"Quality90OnADesktop", {90, false, true, false}, true},
 };
 
+void PrintTo(const Shot& shot, std::ostream* os) {
+    *os << shot.name;
+}
+
 class FindJpeg : public testing::TestWithParam<Shot> {};
 
 TEST_P(FindJpeg, GivesThePictureWithItsRunAndNumber) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "find/rgb_picture.h"
+#include "image/rgb_picture.h"
 
 namespace mapgen {
 

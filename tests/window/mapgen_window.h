@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "find/rgb_picture.h"
+#include "image/rgb_picture.h"
 #include "tests/window/child_process.h"
 #include "tests/window/x_client.h"
 #include "tests/window/xvfb_server.h"

@@ -1,6 +1,6 @@
-#include "system/system_yes_no_dialog.h"
-
 #include <emscripten.h>
+
+#include "system/system_yes_no_dialog.h"
 
 namespace mapgen {
 

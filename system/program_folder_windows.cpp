@@ -1,13 +1,12 @@
 // The program file's folder as Windows knows it, in UTF-16 so that any
 // folder name works.
 #define WIN32_LEAN_AND_MEAN
-#include "system/program_folder.h"
-
 #include <windows.h>
 
 #include <string>
 
 #include "system/folder_of.h"
+#include "system/program_folder.h"
 
 namespace mapgen {
 

@@ -1,5 +1,3 @@
-#include "system/ending_watch.h"
-
 #include <pthread.h>
 #include <signal.h>
 #include <time.h>
@@ -9,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "system/ending_watch.h"
 #include "system/failure_notice.h"
 
 namespace mapgen {

@@ -1,9 +1,9 @@
 #define WIN32_LEAN_AND_MEAN
-#include "system/failure_notice.h"
-
 #include <windows.h>
 
 #include <cstdio>
+
+#include "system/failure_notice.h"
 
 namespace mapgen {
 

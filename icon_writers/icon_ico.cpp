@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "data/icon_file.h"
+#include "icon_writers/icon_file.h"
 
 int main() {
     try {

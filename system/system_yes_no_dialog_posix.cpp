@@ -1,6 +1,6 @@
-#include "system/system_yes_no_dialog.h"
-
 #include <cstdio>
+
+#include "system/system_yes_no_dialog.h"
 
 namespace mapgen {
 

@@ -1,8 +1,7 @@
-// Raises a run-time error in the real run time with the page's dialog,
-// from a worker thread as the program thread does, and puts what the
-// answer did in the page's title, for the test that answers the dialog.
-#include <emscripten.h>
-
+// Raises a run-time error in the real run time with the system's dialog,
+// from a thread of its own as the program thread does, and tells what the
+// answer did, for the tests that answer the dialog: a page's in Chromium
+// (tests/web/) and Windows' message box under wine (tests/wine/).
 #include <thread>
 
 #include "interfaces/run_time_errors.h"
@@ -10,6 +9,7 @@
 #include "runtime/live_run_time.h"
 #include "system/system_timer.h"
 #include "system/system_yes_no_dialog.h"
+#include "tests/error_dialog/error_dialog_answer.h"
 
 namespace mapgen {
 namespace {
@@ -18,13 +18,15 @@ constexpr int ERROR_LINE = 57;
 
 void raise_and_tell(LiveRunTime& run_time) {
     run_time.raise_error(ERROR_SUBSCRIPT_OUT_OF_RANGE);
+    // No ends the program, which waits for the display thread's answer:
+    // quit_requested, which the run time sets itself.
     const char* outcome = "the program goes on";
     try {
         run_time.check_quit(ERROR_LINE);
     } catch (const ProgramEnded&) {
         outcome = "the program ends";
     }
-    MAIN_THREAD_EM_ASM({ document.title = UTF8ToString($0); }, outcome);
+    tell_outcome(outcome);
 }
 
 }  // namespace
@@ -32,12 +34,13 @@ void raise_and_tell(LiveRunTime& run_time) {
 
 int main() {
     using namespace mapgen;
-    // Static: the worker asks after main has returned to the browser.
+    // Static: in a page the thread asks after main has returned.
     static SharedFlags flags;
     static RasterScreen screen;
     static SystemTimer timer;
     static SystemYesNoDialog dialog;
     static LiveRunTime run_time(flags, DayClock(timer.ticks_ms(), 0), timer, dialog, screen);
-    std::thread(raise_and_tell, std::ref(run_time)).detach();
+    std::thread asker(raise_and_tell, std::ref(run_time));
+    watch_dialog(asker);
     return 0;
 }

@@ -1,6 +1,6 @@
-#include "system/failure_notice.h"
-
 #include <cstdio>
+
+#include "system/failure_notice.h"
 
 namespace mapgen {
 

@@ -1,7 +1,7 @@
-#include "system/system_timer.h"
-
 #include <chrono>
 #include <thread>
+
+#include "system/system_timer.h"
 
 namespace mapgen {
 

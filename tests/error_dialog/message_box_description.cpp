@@ -1,6 +1,6 @@
 // This process's message box as Win32 sees it, told on standard error.
 #define WIN32_LEAN_AND_MEAN
-#include "tests/wine/message_box_description.h"
+#include "tests/error_dialog/message_box_description.h"
 
 #include <windows.h>
 

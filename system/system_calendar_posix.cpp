@@ -1,6 +1,6 @@
-#include "system/system_calendar.h"
-
 #include <ctime>
+
+#include "system/system_calendar.h"
 
 namespace mapgen {
 

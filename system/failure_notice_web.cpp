@@ -1,8 +1,8 @@
-#include "system/failure_notice.h"
-
 #include <emscripten.h>
 
 #include <cstdio>
+
+#include "system/failure_notice.h"
 
 namespace mapgen {
 

@@ -1,7 +1,7 @@
 #define WIN32_LEAN_AND_MEAN
-#include "system/system_timer.h"
-
 #include <windows.h>
+
+#include "system/system_timer.h"
 
 namespace mapgen {
 

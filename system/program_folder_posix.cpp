@@ -1,6 +1,4 @@
 // The program file's folder from /proc, or from argv[0] where there is none.
-#include "system/program_folder.h"
-
 #include <limits.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "system/folder_of.h"
+#include "system/program_folder.h"
 
 namespace mapgen {
 namespace {
