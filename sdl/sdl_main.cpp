@@ -17,6 +17,7 @@
 #include "sdl/plain_video.h"
 #include "sdl/sdl_display.h"
 #include "sdl/sdl_events.h"
+#include "system/display_lost.h"
 #include "system/display_named.h"
 #include "system/ending_watch.h"
 #include "system/failure_notice.h"
@@ -76,6 +77,7 @@ int main(int argc, char* argv[]) {
         SDL_Quit();
         fail_start("Unable to init SDL: ", why);
     }
+    end_when_display_lost(STARTUP_FAILED);
 
     // Static for the same reason, and the raster's 300 KB stay off the main
     // thread's stack, small on some systems.
