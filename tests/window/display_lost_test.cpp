@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
@@ -23,14 +22,7 @@ TEST_P(DisplayLostTest, SaysSoInOneLineAndExits100) {
     const bool full_screen = GetParam();
     XvfbServer server;
     if (full_screen) server.start_window_manager();
-    ChildProcess::Environment environment{{"DISPLAY", server.display_name()},
-                                          {"SDL_VIDEODRIVER", std::nullopt},
-                                          {"WAYLAND_DISPLAY", std::nullopt}};
-    // The process ends inside Xlib, leaving SDL's memory where it is.
-    if (const char* options = std::getenv("ASAN_OPTIONS")) {
-        environment["ASAN_OPTIONS"] = std::string(options) + ":detect_leaks=0";
-    }
-    ChildProcess program = start_mapgen(environment);
+    ChildProcess program = start_mapgen_ending_in_sdl(server.display_name());
     {
         // Closed before the server goes, as this client would be lost too.
         XClient client(server.display_name());
