@@ -248,6 +248,7 @@ const cases = {
             await page.waitForFunction(() => document.body.dataset.ended === 'yes',
                                        {timeout: 5000});
             assert.equal(await page.$eval('#ended', p => p.hidden), false, key);
+            assert.equal(await page.$eval('body', body => body.dataset.status), '0', key);
             await page.click('#again');
             await page.waitForFunction(() => document.body.dataset.ended !== 'yes' &&
                                        document.getElementById('place').dataset.picture === '1',

@@ -20,6 +20,11 @@ const char* test_runner();
 // its standard error captured.
 ChildProcess start_mapgen(const ChildProcess::Environment& environment);
 
+// mapgen on `display` through X11 alone, for a run that ends inside SDL or
+// Xlib: their memory is still held then, so AddressSanitizer's leak check,
+// which would report only that, is off.
+ChildProcess start_mapgen_ending_in_sdl(const std::string& display);
+
 // mapgen on a private Xvfb, optionally under openbox (always through a
 // runner), with its window found.
 // SDL chooses its video driver itself, as it does for a user.

@@ -104,9 +104,10 @@
         mapgenFailed(line) {
             say(line);
         },
-        mapgenEnded() {
+        mapgenEnded(status) {
             document.getElementById('ended').hidden = false;
             document.body.dataset.ended = 'yes';
+            document.body.dataset.status = status;
         },
     };
 

@@ -1,0 +1,26 @@
+#include "system/page_calls.h"
+
+#include <emscripten.h>
+
+namespace mapgen {
+
+void page_shows(std::uint32_t run_number, std::uint32_t picture, std::int64_t start_ms_of_day) {
+    // The program thread calls it, and must not wait for a main thread that
+    // may be waiting for it.
+    MAIN_THREAD_ASYNC_EM_ASM({ Module.mapgenShows($0, $1, $2); }, run_number, picture,
+                             static_cast<double>(start_ms_of_day));
+}
+
+void page_bad_link(const std::string& line) {
+    MAIN_THREAD_EM_ASM({ Module.mapgenBadLink(UTF8ToString($0)); }, line.c_str());
+}
+
+void page_failed(const std::string& line) {
+    MAIN_THREAD_EM_ASM({ Module.mapgenFailed(UTF8ToString($0)); }, line.c_str());
+}
+
+void page_ended(int status) {
+    MAIN_THREAD_EM_ASM({ Module.mapgenEnded($0); }, status);
+}
+
+}  // namespace mapgen
