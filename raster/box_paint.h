@@ -76,9 +76,8 @@ inline bool Raster::draw_next_box_down(const BoxColumns& k, int fill) {
     // Its top side is the last box's bottom, painted already in its colour.
     box_paint::paint_box(k, last.next_inside, false, last.height - 1, true, fill);
     blank_.corner_y = last.next_bottom + 1;
-    announce();
-    last.version = version_.load(std::memory_order_relaxed);
-    last.next_inside += static_cast<std::ptrdiff_t>(last.height) * WORDS_PER_ROW;
+    last.version = announce();
+    last.next_inside += last.words_down;
     last.next_bottom += last.height;
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -122,9 +123,12 @@ class Raster {
     // Row 0..480, 480 being the end of the raster.
     Word* row(int y) { return words_.data() + index(y, 0); }
     // Lets readers know that what was painted is there to see.
-    void announce() {
+    // The new version.
+    std::uint64_t announce() {
         // The only writer: no read-modify-write needed.
-        version_.store(version_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+        const std::uint64_t next = version_.load(std::memory_order_relaxed) + 1;
+        version_.store(next, std::memory_order_release);
+        return next;
     }
 
     // Where the raster is black for certain, without looking at it: every
@@ -140,6 +144,7 @@ class Raster {
         std::uint64_t version = ~std::uint64_t{0};
         std::uint64_t key = 0;
         int height = 0;
+        std::ptrdiff_t words_down = 0;  // the words of `height` rows
         // The next box down: its first inside row's first word, its bottom.
         Word* next_inside = nullptr;
         int next_bottom = 0;

@@ -90,13 +90,16 @@ inline bool Raster::box_on_blank(const BoxColumns& k, int y1, int y2, int y, int
     blank_.x = std::max(blank_.x, k.beyond);
     blank_.corner_x = k.inside_left;
     blank_.corner_y = bottom + 1;
-    announce();
-    // The next box's inside is below this one's bottom, which may lie off
-    // the raster.
+    // Where the next box down would lie, when it could lie on the raster
+    // (the sums stay far from overflowing).
     const int height = bottom - top;
-    last_box_ = {version_.load(std::memory_order_relaxed), k.key, height,
-                 bottom < SCREEN_HEIGHT ? row(bottom + 1) + k.first_word : nullptr,
-                 bottom + height};
+    const bool below = bottom < SCREEN_HEIGHT && height < SCREEN_HEIGHT;
+    last_box_ = {announce(),
+                 k.key,
+                 height,
+                 below ? static_cast<std::ptrdiff_t>(height) * WORDS_PER_ROW : 0,
+                 below ? row(bottom + 1) + k.first_word : nullptr,
+                 below ? bottom + height : SCREEN_HEIGHT};
     return true;
 }
 
