@@ -256,7 +256,7 @@ std::string usage_text() {
            "  --count N   how many pictures, 1 to " + std::to_string(MAX_COUNT) +
            " (default 1); the last, K + N - 1,\n" + "              at most " +
            std::to_string(MAX_PICTURE) + "\n" +
-           "  --out DIR   write each picture to DIR as map-sSSSSS-KKKKKK.png, an 8-bit\n" +
+           "  --out DIR   write each picture to DIR as map-sSSSSS-KKKKKK.png, a 4-bit\n" +
            "              indexed " + std::to_string(SCREEN_WIDTH) + "x" +
            std::to_string(SCREEN_HEIGHT) + " PNG; S is the --state of the run, K the\n" +
            "              picture's number. DIR is created when missing\n" +

@@ -179,6 +179,7 @@ struct GridCase {
     // The box's colour and the fill's border for box `n` of a column.
     int (*border)(int n);
     float (*x_of)(float x);  // the x a column's later boxes are given
+    float pitch = 10.0f;     // the boxes' side, and how far apart they lie
 };
 
 float just_inside(int) {
@@ -217,20 +218,21 @@ TEST_P(ScreenGrids, PaintAsTheRoundedCallsOneByOne) {
     std::uint32_t s = 5;
     for (int column = 0; column < 5; ++column) {
         for (int n = 0; n < 49; ++n) {
-            const float first_x = c.x0 + 10.0f * static_cast<float>(column);
+            const float first_x = c.x0 + c.pitch * static_cast<float>(column);
             const float x = n == 0 ? first_x : c.x_of(first_x);
-            const float y = c.y0 + 10.0f * static_cast<float>(n);
+            const float y = c.y0 + c.pitch * static_cast<float>(n);
+            const float side = c.pitch;
             const int border = c.border(n);
             s = s * 1664525u + 1013904223u;
             const int fill = std::array{1, 2, 6, 14}[(s >> 8) % 4];
             if (c.reversed) {
-                screen.draw_box(x + 10.0f, y + 10.0f, x, y, border);
+                screen.draw_box(x + side, y + side, x, y, border);
             } else {
-                screen.draw_box(x, y, x + 10.0f, y + 10.0f, border);
+                screen.draw_box(x, y, x + side, y + side, border);
             }
             screen.boundary_fill(x + c.seed_dx(n), y + 1.0f, fill, border);
-            expected.draw_box(round_to_int(x), round_to_int(y), round_to_int(x + 10.0f),
-                              round_to_int(y + 10.0f), border);
+            expected.draw_box(round_to_int(x), round_to_int(y), round_to_int(x + side),
+                              round_to_int(y + side), border);
             expected.boundary_fill(round_to_int(x + c.seed_dx(n)), round_to_int(y + 1.0f), fill,
                                    border);
             SCOPED_TRACE("column " + std::to_string(column) + ", box " + std::to_string(n));
@@ -252,8 +254,34 @@ INSTANTIATE_TEST_SUITE_P(
                  same_x},
         GridCase{"OtherFloatsForTheSameColumn", 0.0f, 0.0f, just_inside, false, always_white,
                  x_nudged},
-        GridCase{"AboveTheRaster", 0.0f, -5.0f, just_inside, false, always_white, same_x}),
+        GridCase{"AboveTheRaster", 0.0f, -5.0f, just_inside, false, always_white, same_x},
+        GridCase{"TallBoxes", 3.0f, 0.0f, just_inside, false, always_white, same_x, 23.0f},
+        GridCase{"ShortBoxes", 0.0f, 1.0f, just_inside, false, always_white, same_x, 3.0f},
+        GridCase{"HalfPixelsApart", 0.0f, 0.0f, just_inside, false, always_white, same_x, 10.5f}),
     [](const testing::TestParamInfo<GridCase>& info) { return info.param.name; });
+
+TEST(RasterScreen, ABoxDrawnBetweenTwoOfAColumnIsKept) {
+    // Now and then a small white box inside the next box down, held and
+    // drawn at the next call: the next fill must go round it.
+    RasterScreen screen;
+    screen.open_screen();
+    Raster expected;
+    for (int n = 0; n < 47; ++n) {
+        const int y = 10 * n;
+        const int fill = n % 2 == 0 ? 2 : 6;
+        screen.draw_box(20.0f, static_cast<float>(y), 30.0f, static_cast<float>(y + 10), 15);
+        screen.boundary_fill(21.0f, static_cast<float>(y + 1), fill, 15);
+        expected.draw_box(20, y, 30, y + 10, 15);
+        expected.boundary_fill(21, y + 1, fill, 15);
+        SCOPED_TRACE("box " + std::to_string(n));
+        ASSERT_NO_FATAL_FAILURE(expect_same_picture(screen.raster(), Picture(expected)));
+        if (n % 3 == 1) {
+            screen.draw_box(23.0f, static_cast<float>(y + 13), 26.0f, static_cast<float>(y + 16),
+                            15);
+            expected.draw_box(23, y + 13, 26, y + 16, 15);
+        }
+    }
+}
 
 // The words the display reads, against the picture it should see.
 void expect_display_reads(const Raster& raster, const Picture& expected) {
