@@ -27,6 +27,9 @@ constexpr std::size_t FEWEST_OF_A_PART = 5;
 constexpr int MOST_GRIDS_TRIED = 64;
 // The part of the pitch a box's inside fills, short of the line between.
 constexpr double BOX_SHARE = 0.95;
+// The part of the pitch a row's or column's middle, as the pixels seen
+// through it tell, may lie off the grid's even spacing.
+constexpr double MOST_SHIFT_SHARE = 0.3;
 
 // Where a grid's last box is, and how far apart its boxes are.
 struct GridColumns {
@@ -167,13 +170,29 @@ std::vector<RowOfBoxes> rows_of_boxes(const std::vector<BoxRow>& rows) {
     return boxes;
 }
 
-bool evenly_spaced(const std::vector<double>& middles) {
-    const double pitch = (middles.back() - middles.front()) / double(middles.size() - 1);
-    for (std::size_t i = 1; i < middles.size(); ++i) {
-        if (!close_to(middles[i] - middles[i - 1], pitch)) return false;
+// Whether the middles are evenly spaced, give or take what blur and JPEG's
+// blocks shift each by: each then put where the line through them all
+// puts it, so that a box is read about its true middle.
+bool evenly_spaced(std::vector<double>& middles) {
+    const double count = double(middles.size());
+    const double mean_index = (count - 1) / 2;
+    double mean = 0;
+    for (const double middle : middles) mean += middle / count;
+    double covariance = 0, variance = 0;
+    for (std::size_t i = 0; i < middles.size(); ++i) {
+        covariance += (double(i) - mean_index) * (middles[i] - mean);
+        variance += (double(i) - mean_index) * (double(i) - mean_index);
     }
+    const double pitch = covariance / variance;
     // Half a pixel short of the smallest pitch is scaling's rounding.
-    return pitch >= SMALLEST_BOX + 0.5;
+    if (pitch < SMALLEST_BOX + 0.5) return false;
+    const double shift = MOST_SHIFT_SHARE * pitch + 0.5;
+    for (std::size_t i = 0; i < middles.size(); ++i) {
+        const double fitted = mean + (double(i) - mean_index) * pitch;
+        if (std::fabs(middles[i] - fitted) > shift) return false;
+        middles[i] = fitted;
+    }
+    return true;
 }
 
 // The palette colour around (x, y): the map colour most of the pixels
