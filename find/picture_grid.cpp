@@ -21,8 +21,6 @@ constexpr int MOST_HIDDEN_BOXES = 24;
 // A row of pixels through a grid shows this many of its boxes at least,
 // those at either end may be hidden.
 constexpr std::size_t FEWEST_IN_A_ROW = GRID_COLUMNS - MOST_HIDDEN_TOGETHER;
-// Boxes one after another that tell where a grid cut off or covered lies.
-constexpr std::size_t FEWEST_OF_A_PART = 5;
 // More pictures than any screen shows side by side and stacked.
 constexpr int MOST_GRIDS_TRIED = 64;
 // The part of the pitch a box's inside fills, short of the line between.
@@ -36,12 +34,6 @@ struct GridColumns {
     double last_middle;
     double pitch;
 };
-
-// Two pixels either way are the same grid.
-using GridKey = std::pair<long, long>;
-GridKey key_of(const BoxRow& row) {
-    return {std::lround(row.middles.back() / 4), std::lround(row.pitch * 4)};
-}
 
 // The rows of pixels by the grid they show, and the grid most of them show.
 std::map<GridKey, std::vector<const BoxRow*>> rows_by_grid(const std::vector<BoxRow>& rows,
@@ -286,71 +278,6 @@ std::vector<BoxRow> rows_of_image(const RgbPicture& image, std::size_t fewest, i
     return rows;
 }
 
-GridPart part_at(const RgbPicture& image, int columns, int rows, double pitch, PixelArea area,
-                 int hidden) {
-    const double edge = pitch * 1.5;
-    GridPart part{columns, rows, pitch, area, hidden, false, false, false, false, false};
-    part.gaps = rows < std::lround((area.bottom - area.top + 1) / pitch);
-    part.at_left = area.left < edge;
-    part.at_top = area.top < edge;
-    part.at_right = area.right > static_cast<double>(image.width) - 1 - edge;
-    part.at_bottom = area.bottom > static_cast<double>(image.height) - 1 - edge;
-    return part;
-}
-
-// What the rows of pixels through one grid show, gathered row by row so
-// that the rows themselves need not be kept.
-struct GridStretch {
-    std::size_t columns = 0;
-    int groups = 0;
-    int rows = 0;
-    double pitch_sum = 0, left = 1e9, right = -1;
-    int top = 0, bottom = -1;
-};
-
-// The biggest stretch of a grid among runs of a few boxes or more.
-std::optional<GridPart> biggest_part(const RgbPicture& image) {
-    std::map<GridKey, GridStretch> stretches;
-    for (std::size_t y = 0; y < image.height; ++y) {
-        for (const BoxRow& row : box_rows(image, y, FEWEST_OF_A_PART, SMALLEST_BOX)) {
-            if (std::isnan(row.middles.back())) continue;
-            GridStretch& s = stretches[key_of(row)];
-            if (s.rows == 0) s.top = row.y;
-            if (s.rows == 0 || s.bottom + 1 != row.y) ++s.groups;
-            ++s.rows;
-            s.bottom = row.y;
-            s.columns = std::max(s.columns, row.middles.size());
-            s.pitch_sum += row.pitch;
-            s.left = std::min(s.left, row.middles.front());
-            s.right = std::max(s.right, row.middles.back());
-        }
-    }
-    std::optional<GridPart> biggest;
-    for (const auto& [key, s] : stretches) {
-        const double pitch = s.pitch_sum / s.rows;
-        const PixelArea area{static_cast<int>(std::lround(s.left - pitch / 2)), s.top,
-                             static_cast<int>(std::lround(s.right + pitch / 2)), s.bottom};
-        const int across = static_cast<int>(std::min<std::size_t>(s.columns, GRID_COLUMNS));
-        const int down = std::min(s.groups, VISIBLE_ROWS);
-        if (!biggest || across * down > biggest->columns * biggest->rows) {
-            biggest = part_at(image, across, down, pitch, area, 0);
-        }
-    }
-    return biggest;
-}
-
-// How far apart boxes too small to read are, if there are any.
-std::optional<double> pitch_of_small_boxes(const RgbPicture& image) {
-    std::vector<double> pitches;
-    for (std::size_t y = 0; y < image.height; ++y) {
-        for (const BoxRow& row : box_rows(image, y, FEWEST_IN_A_ROW, 1))
-            pitches.push_back(row.pitch);
-    }
-    if (pitches.empty()) return std::nullopt;
-    std::nth_element(pitches.begin(), pitches.begin() + pitches.size() / 2, pitches.end());
-    return pitches[pitches.size() / 2];
-}
-
 }  // namespace
 
 GridReading read_pictures(const RgbPicture& image) {
@@ -372,11 +299,7 @@ GridReading read_pictures(const RgbPicture& image) {
                 first += VISIBLE_ROWS;
                 continue;
             }
-            if (!reading.part) {
-                const PixelArea& a = picture.area;
-                reading.part = part_at(image, GRID_COLUMNS, VISIBLE_ROWS,
-                                       (a.right - a.left + 1) / double(GRID_COLUMNS), a, hidden);
-            }
+            if (!reading.part) reading.part = covered_grid(picture.boxes, picture.area);
             // Rows put in over what lies between two pictures one above
             // the other show no map colour: the next picture may begin
             // a row on.
@@ -387,9 +310,16 @@ GridReading read_pictures(const RgbPicture& image) {
               [](const FoundPicture& a, const FoundPicture& b) {
                   return std::pair{a.area.top, a.area.left} < std::pair{b.area.top, b.area.left};
               });
-    if (reading.pictures.empty() && !reading.part) reading.part = biggest_part(image);
     if (reading.pictures.empty() && !reading.part) {
-        reading.too_small_pitch = pitch_of_small_boxes(image);
+        // Boxes too small to read leave the odd run of boxes wide enough,
+        // which seem a part of a grid.
+        const auto part = biggest_part(image);
+        const auto small = small_boxes(image);
+        if (small && (!part || small->boxes > part->boxes || part->pitch < TOO_SMALL_PITCH)) {
+            reading.too_small_pitch = small->pitch;
+        } else {
+            reading.part = part;
+        }
     }
     return reading;
 }
