@@ -255,7 +255,11 @@ std::optional<GridPart> biggest_part(const RgbPicture& image) {
     // The rows missing lie beyond the edge the grid reaches, else above or
     // below it.
     const int missing_rows = VISIBLE_ROWS - static_cast<int>(bottom_row - top_row + 1);
-    const bool at_top = part.area.top < pitch, at_bottom = part.area.bottom >= image.height - pitch;
+    // A grid reaches the top edge when its boxes begin there with no line
+    // above, the bottom edge when they end there, as the picture's last
+    // row does.
+    const bool at_top = part.area.top == 0;
+    const bool at_bottom = part.area.bottom + 1 >= static_cast<int>(image.height);
     part.cut_top = missing_rows > 0 && at_top;
     part.cut_bottom = missing_rows > 0 && at_bottom;
     part.rows_above_or_below = missing_rows > 0 && !at_top && !at_bottom;

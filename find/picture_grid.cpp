@@ -278,6 +278,13 @@ std::vector<BoxRow> rows_of_image(const RgbPicture& image, std::size_t fewest, i
     return rows;
 }
 
+// Whether boxes that far apart are boxes this far apart joined, as a
+// scaling too small to keep every line leaves them.
+bool lines_lost(double pitch, double small_pitch) {
+    const double boxes = pitch / small_pitch;
+    return boxes > 1.5 && std::fabs(boxes - std::round(boxes)) < 0.15;
+}
+
 }  // namespace
 
 GridReading read_pictures(const RgbPicture& image) {
@@ -315,7 +322,8 @@ GridReading read_pictures(const RgbPicture& image) {
         // which seem a part of a grid.
         const auto part = biggest_part(image);
         const auto small = small_boxes(image);
-        if (small && (!part || small->boxes > part->boxes || part->pitch < TOO_SMALL_PITCH)) {
+        if (small && (!part || small->boxes > part->boxes || part->pitch < TOO_SMALL_PITCH ||
+                      lines_lost(part->pitch, small->pitch))) {
             reading.too_small_pitch = small->pitch;
         } else {
             reading.part = part;
