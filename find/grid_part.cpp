@@ -1,6 +1,7 @@
 #include "find/grid_part.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cmath>
 #include <map>
@@ -310,19 +311,26 @@ GridPart covered_grid(const VisibleBoxes& boxes, const PixelArea& area) {
 }
 
 std::optional<SmallBoxes> small_boxes(const RgbPicture& image) {
-    std::vector<double> pitches;
+    // Runs counted by their pitch to a 32nd of a pixel, so that memory
+    // does not grow with the image's rows.
+    constexpr int PER_PIXEL = 32;
+    std::array<long, static_cast<std::size_t>(TOO_SMALL_PITCH * PER_PIXEL) + 1> runs{};
+    long count = 0;
     double boxes = 0;
     for (std::size_t y = 0; y < image.height; ++y) {
         for (const BoxRow& row : box_rows(image, y, FEWEST_OF_A_PART, 1)) {
             if (row.pitch >= TOO_SMALL_PITCH) continue;
-            pitches.push_back(row.pitch);
+            ++runs[static_cast<std::size_t>(row.pitch * PER_PIXEL)];
+            ++count;
             // A box is crossed by about as many rows of pixels as its pitch.
             boxes += double(row.middles.size()) / row.pitch;
         }
     }
-    if (pitches.empty()) return std::nullopt;
-    std::nth_element(pitches.begin(), pitches.begin() + pitches.size() / 2, pitches.end());
-    return SmallBoxes{pitches[pitches.size() / 2], static_cast<int>(boxes)};
+    if (count == 0) return std::nullopt;
+    long below = 0;
+    std::size_t median = 0;
+    while (below + runs[median] <= count / 2) below += runs[median++];
+    return SmallBoxes{(double(median) + 0.5) / PER_PIXEL, static_cast<int>(boxes)};
 }
 
 }  // namespace mapgen
