@@ -150,11 +150,15 @@ bool black_right_of(const RgbPicture& image, double last_middle, double pitch, i
     return true;
 }
 
-}  // namespace
+// The grid most rows of pixels show: how far apart its boxes are, where
+// its last box seen is, and its first row of pixels.
+struct Lattice {
+    double pitch, last;
+    int top;
+};
 
-std::optional<GridPart> biggest_part(const RgbPicture& image) {
+std::optional<Lattice> most_shown(const RgbPicture& image, Drift& drift) {
     std::map<GridKey, GridStretch> stretches;
-    Drift drift;
     for (std::size_t y = 0; y < image.height; ++y) {
         const std::vector<BoxRow> rows = box_rows(image, y, FEWEST_OF_A_PART);
         drift.add(y, rows);
@@ -172,23 +176,25 @@ std::optional<GridPart> biggest_part(const RgbPicture& image) {
         std::max_element(stretches.begin(), stretches.end(), [](const auto& a, const auto& b) {
             return a.second.rows < b.second.rows;
         })->second;
-    const double pitch = most.pitch_sum / most.rows, last = most.last_sum / most.rows;
+    return Lattice{most.pitch_sum / most.rows, most.last_sum / most.rows, most.top};
+}
 
-    // Every row of pixels on the grid's columns, as the columns it shows,
-    // by the row of boxes it crosses: at most one a row of pixels.
-    std::map<long, SeenColumns> seen;
-    const auto row_of = [&](double y) {
-        return static_cast<long>(std::floor((y - most.top) / pitch + 0.05));
-    };
+// The boxes each row of boxes shows on the grid's columns, from every row
+// of pixels through it: memory bounded by the image's height.
+using BoxesSeen = std::map<long, SeenColumns>;
+
+BoxesSeen boxes_seen(const RgbPicture& image, const Lattice& grid) {
+    BoxesSeen seen;
     for (std::size_t y = 0; y < image.height; ++y) {
         for (const BoxRow& row : box_rows(image, y, FEWEST_OF_A_PART)) {
-            const double off = row.middles.back() - last;
-            const long last_column = std::lround(off / pitch);
-            if (std::fabs(row.pitch - pitch) > pitch * 0.1 ||
-                std::fabs(off - double(last_column) * pitch) > pitch * ALIGNED_SHARE) {
+            const double off = row.middles.back() - grid.last;
+            const long last_column = std::lround(off / grid.pitch);
+            if (std::fabs(row.pitch - grid.pitch) > grid.pitch * 0.1 ||
+                std::fabs(off - double(last_column) * grid.pitch) > grid.pitch * ALIGNED_SHARE) {
                 continue;
             }
-            SeenColumns& columns = seen[row_of(double(y))];
+            SeenColumns& columns =
+                seen[static_cast<long>(std::floor((double(y) - grid.top) / grid.pitch + 0.05))];
             for (std::size_t i = 0; i < row.middles.size(); ++i) {
                 const long column =
                     last_column - static_cast<long>(row.middles.size() - 1 - i) + COLUMN_REACH;
@@ -198,19 +204,31 @@ std::optional<GridPart> biggest_part(const RgbPicture& image) {
             }
         }
     }
-    // The 48 rows of boxes that show the most.
-    long first_row = seen.begin()->first;
-    std::size_t most_boxes = 0;
+    return seen;
+}
+
+// The first of the 48 rows of boxes that show the most, and how many.
+std::pair<long, std::size_t> busiest_rows(const BoxesSeen& seen) {
+    std::pair<long, std::size_t> busiest{seen.begin()->first, 0};
     for (const auto& [row, columns] : seen) {
         std::size_t boxes = 0;
         for (long r = row; r < row + VISIBLE_ROWS; ++r) {
             if (const auto it = seen.find(r); it != seen.end()) boxes += it->second.count();
         }
-        if (boxes > most_boxes) {
-            most_boxes = boxes;
-            first_row = row;
-        }
+        if (boxes > busiest.second) busiest = {row, boxes};
     }
+    return busiest;
+}
+
+}  // namespace
+
+std::optional<GridPart> biggest_part(const RgbPicture& image) {
+    Drift drift;
+    const std::optional<Lattice> grid = most_shown(image, drift);
+    if (!grid) return std::nullopt;
+    const double pitch = grid->pitch, last = grid->last;
+    const BoxesSeen seen = boxes_seen(image, *grid);
+    const auto [first_row, most_boxes] = busiest_rows(seen);
     SeenColumns any;
     long top_row = first_row + VISIBLE_ROWS, bottom_row = first_row;
     int rows = 0;
@@ -232,7 +250,7 @@ std::optional<GridPart> biggest_part(const RgbPicture& image) {
 
     const auto column_x = [&](int column) { return last + column * pitch; };
     const auto row_y = [&](long row) {
-        return most.top + double(row) * pitch + inside_half(pitch);
+        return grid->top + double(row) * pitch + inside_half(pitch);
     };
     const double half = inside_half(pitch);
     GridPart part;
