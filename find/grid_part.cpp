@@ -336,7 +336,7 @@ std::optional<SmallBoxes> small_boxes(const RgbPicture& image) {
     long count = 0;
     double boxes = 0;
     for (std::size_t y = 0; y < image.height; ++y) {
-        for (const BoxRow& row : box_rows(image, y, FEWEST_OF_A_PART, 1)) {
+        for (const BoxRow& row : box_rows(image, y, GRID_COLUMNS - MOST_HIDDEN_TOGETHER, 1)) {
             if (row.pitch >= TOO_SMALL_PITCH) continue;
             ++runs[static_cast<std::size_t>(row.pitch * PER_PIXEL)];
             ++count;

@@ -49,7 +49,7 @@ GridPart covered_grid(const VisibleBoxes& boxes, const PixelArea& area);
 // a picture shown at 40% is 4 apart, and rounding takes off a little.
 inline constexpr double TOO_SMALL_PITCH = SMALLEST_BOX + 0.9;
 
-// Boxes too small to read, in runs of a few or more: how far apart most
+// Boxes too small to read, in rows as long as a grid's: how far apart most
 // are, and about how many there are.
 struct SmallBoxes {
     double pitch;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <span>
 #include <utility>
 #include <vector>
@@ -28,6 +29,9 @@ constexpr double BOX_SHARE = 0.95;
 // The part of the pitch a row's or column's middle, as the pixels seen
 // through it tell, may lie off the grid's even spacing.
 constexpr double MOST_SHIFT_SHARE = 0.3;
+// Rows or columns whose middle may lie further off, as where a JPEG's
+// blocks blur most of a row's pixels.
+constexpr int MOST_FAR_OFF = 4;
 
 // Where a grid's last box is, and how far apart its boxes are.
 struct GridColumns {
@@ -149,9 +153,10 @@ std::vector<RowOfBoxes> rows_of_boxes(const std::vector<BoxRow>& rows) {
         const double middle = middle_of(group);
         if (!boxes.empty()) {
             const double last = boxes.back().middle, apart = middle - last;
-            const long steps = std::lround(apart / group.front()->pitch);
+            const double pitch = group.front()->pitch;
+            const long steps = std::lround(apart / pitch);
             if (steps >= 2 && steps <= MOST_HIDDEN_TOGETHER + 1 &&
-                close_to(apart, static_cast<double>(steps) * group.front()->pitch)) {
+                close_to(apart, static_cast<double>(steps) * pitch)) {
                 for (long step = 1; step < steps; ++step) {
                     boxes.push_back({last + apart * static_cast<double>(step) / steps, {}});
                 }
@@ -162,29 +167,59 @@ std::vector<RowOfBoxes> rows_of_boxes(const std::vector<BoxRow>& rows) {
     return boxes;
 }
 
-// Whether the middles are evenly spaced, give or take what blur and JPEG's
-// blocks shift each by: each then put where the line through them all
-// puts it, so that a box is read about its true middle.
-bool evenly_spaced(std::vector<double>& middles) {
-    const double count = double(middles.size());
-    const double mean_index = (count - 1) / 2;
-    double mean = 0;
-    for (const double middle : middles) mean += middle / count;
+// The line through the middles kept, from the first one's index: where it
+// starts and how far apart it puts them.
+struct Spacing {
+    double start, pitch;
+    double at(std::size_t i) const { return start + double(i) * pitch; }
+};
+
+Spacing fitted(const std::vector<double>& middles, const std::vector<bool>& kept) {
+    double count = 0, mean_index = 0, mean = 0;
+    for (std::size_t i = 0; i < middles.size(); ++i) {
+        if (!kept[i]) continue;
+        ++count;
+        mean_index += double(i);
+        mean += middles[i];
+    }
+    mean_index /= count;
+    mean /= count;
     double covariance = 0, variance = 0;
     for (std::size_t i = 0; i < middles.size(); ++i) {
+        if (!kept[i]) continue;
         covariance += (double(i) - mean_index) * (middles[i] - mean);
         variance += (double(i) - mean_index) * (double(i) - mean_index);
     }
     const double pitch = covariance / variance;
-    // Half a pixel short of the smallest pitch is scaling's rounding.
-    if (pitch < SMALLEST_BOX + 0.5) return false;
-    const double shift = MOST_SHIFT_SHARE * pitch + 0.5;
-    for (std::size_t i = 0; i < middles.size(); ++i) {
-        const double fitted = mean + (double(i) - mean_index) * pitch;
-        if (std::fabs(middles[i] - fitted) > shift) return false;
-        middles[i] = fitted;
+    return {mean - mean_index * pitch, pitch};
+}
+
+// Whether the middles are evenly spaced, give or take what blur and JPEG's
+// blocks shift each by, a few aside that they shift further: each then
+// put where the line through the others puts it, so that a box is read
+// about its true middle.
+bool evenly_spaced(std::vector<double>& middles) {
+    std::vector<bool> kept(middles.size(), true);
+    for (int aside = 0;; ++aside) {
+        const Spacing line = fitted(middles, kept);
+        // Half a pixel short of the smallest pitch is scaling's rounding.
+        if (line.pitch < SMALLEST_BOX + 0.5) return false;
+        std::size_t worst = 0;
+        double worst_off = -1;
+        for (std::size_t i = 0; i < middles.size(); ++i) {
+            const double off = std::fabs(middles[i] - line.at(i));
+            if (kept[i] && off > worst_off) {
+                worst = i;
+                worst_off = off;
+            }
+        }
+        if (worst_off <= MOST_SHIFT_SHARE * line.pitch + 0.5) {
+            for (std::size_t i = 0; i < middles.size(); ++i) middles[i] = line.at(i);
+            return true;
+        }
+        if (aside == MOST_FAR_OFF) return false;
+        kept[worst] = false;
     }
-    return true;
 }
 
 // The palette colour around (x, y): the map colour most of the pixels
@@ -285,32 +320,78 @@ bool lines_lost(double pitch, double small_pitch) {
     return boxes > 1.5 && std::fabs(boxes - std::round(boxes)) < 0.15;
 }
 
+// Each row of boxes where the grid's pitch puts it, every row of pixels
+// in the one it lies in: for rows of pixels so blurred around the lines,
+// as by a JPEG's blocks, that where one row of boxes ends and the next
+// begins cannot be told from them. It holds for one grid, not for
+// pictures one above another.
+std::vector<RowOfBoxes> rows_on_lattice(const std::vector<BoxRow>& rows) {
+    double pitch = 0;
+    for (const BoxRow& row : rows) pitch += row.pitch / double(rows.size());
+    // The rows read lie about the middles of the boxes: their mean place
+    // round the circle of one pitch.
+    double across = 0, down = 0;
+    for (const BoxRow& row : rows) {
+        across += std::cos(2 * std::numbers::pi * row.y / pitch);
+        down += std::sin(2 * std::numbers::pi * row.y / pitch);
+    }
+    const double phase = std::atan2(down, across) * pitch / (2 * std::numbers::pi);
+    std::map<long, BoxRowGroup> by_row;
+    for (const BoxRow& row : rows) by_row[std::lround((row.y - phase) / pitch)].push_back(&row);
+    std::vector<RowOfBoxes> boxes;
+    for (auto& [index, group] : by_row) {
+        // Every row of pixels a pitch down read as boxes: no line parts
+        // them from the next, so they are no grid's.
+        if (static_cast<double>(group.size()) >= pitch) continue;
+        const double middle = phase + double(index) * pitch;
+        if (!boxes.empty()) {
+            const long after = std::lround((boxes.back().middle - phase) / pitch);
+            for (long put = after + 1; put < index && index - after <= MOST_HIDDEN_TOGETHER + 1;
+                 ++put) {
+                boxes.push_back({phase + double(put) * pitch, {}});
+            }
+        }
+        boxes.push_back({middle, std::move(group)});
+    }
+    return boxes;
+}
+
+// The pictures of 48 rows of boxes at a time, evenly spaced, added to the
+// reading, and the first grid read whole whose boxes too many hide; how
+// many pictures.
+std::size_t read_rows(const RgbPicture& image, const std::vector<RowOfBoxes>& groups,
+                      GridReading& reading) {
+    std::size_t found_here = 0;
+    for (std::size_t first = 0; first + VISIBLE_ROWS <= groups.size();) {
+        const auto found =
+            picture_of(image, std::span(groups).subspan(first, std::size_t{VISIBLE_ROWS}));
+        if (!found) {
+            ++first;
+            continue;
+        }
+        const auto& [picture, hidden] = *found;
+        if (hidden <= MOST_HIDDEN_BOXES) {
+            reading.pictures.push_back(picture);
+            ++found_here;
+            first += VISIBLE_ROWS;
+            continue;
+        }
+        if (!reading.part) reading.part = covered_grid(picture.boxes, picture.area);
+        // Rows put in over what lies between two pictures one above the
+        // other show no map colour: the next picture may begin a row on.
+        ++first;
+    }
+    return found_here;
+}
+
 }  // namespace
 
 GridReading read_pictures(const RgbPicture& image) {
     GridReading reading;
     for (const std::vector<BoxRow>& grid :
          rows_of_each_grid(rows_of_image(image, FEWEST_IN_A_ROW, SMALLEST_BOX))) {
-        const std::vector<RowOfBoxes> groups = rows_of_boxes(grid);
-        // Rows of boxes 48 at a time, evenly spaced: one picture each.
-        for (std::size_t first = 0; first + VISIBLE_ROWS <= groups.size();) {
-            const auto found =
-                picture_of(image, std::span(groups).subspan(first, std::size_t{VISIBLE_ROWS}));
-            if (!found) {
-                ++first;
-                continue;
-            }
-            const auto& [picture, hidden] = *found;
-            if (hidden <= MOST_HIDDEN_BOXES) {
-                reading.pictures.push_back(picture);
-                first += VISIBLE_ROWS;
-                continue;
-            }
-            if (!reading.part) reading.part = covered_grid(picture.boxes, picture.area);
-            // Rows put in over what lies between two pictures one above
-            // the other show no map colour: the next picture may begin
-            // a row on.
-            ++first;
+        if (read_rows(image, rows_of_boxes(grid), reading) == 0) {
+            read_rows(image, rows_on_lattice(grid), reading);
         }
     }
     std::sort(reading.pictures.begin(), reading.pictures.end(),
@@ -319,9 +400,11 @@ GridReading read_pictures(const RgbPicture& image) {
               });
     if (reading.pictures.empty() && !reading.part) {
         // Boxes too small to read leave the odd run of boxes wide enough,
-        // which seem a part of a grid.
+        // which seem a part of a grid; half a grid's boxes read are not
+        // that, nor worth another look at every row.
         const auto part = biggest_part(image);
-        const auto small = small_boxes(image);
+        const bool most_read = part && part->boxes * 2 >= GRID_COLUMNS * VISIBLE_ROWS;
+        const auto small = most_read ? std::nullopt : small_boxes(image);
         if (small && (!part || small->boxes > part->boxes || part->pitch < TOO_SMALL_PITCH ||
                       lines_lost(part->pitch, small->pitch))) {
             reading.too_small_pitch = small->pitch;

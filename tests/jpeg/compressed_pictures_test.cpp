@@ -1,4 +1,5 @@
-// Pictures saved as JPEG at every quality from 30 up give the boxes the
+// Pictures saved as JPEG at every quality from 30 up, in one scan or
+// progressive, colour at half or full resolution, give the boxes the
 // picture itself gives: over many runs' pictures, each at a few qualities
 // that together cover them all, as reading them all would be slow under
 // the sanitizers.
@@ -36,7 +37,7 @@ TEST(CompressedPictures, AreReadAtEveryQualityFrom30) {
     TemporaryFolder folder;
     const auto file = folder.path() / "shot.jpg";
     std::vector<bool> quality_tried(QUALITIES);
-    int next = 1;
+    int next = 1, tried = 0;
     for (const Shown& shown : PICTURES) {
         const RgbPicture shot =
             rgb_of_raster(drawn_picture(start_random_state(RunNumber{shown.run}), shown.number));
@@ -48,7 +49,9 @@ TEST(CompressedPictures, AreReadAtEveryQualityFrom30) {
         }
         for (const int quality : qualities) {
             quality_tried[static_cast<std::size_t>((quality - LOWEST) / STEP)] = true;
-            write_jpeg(file, shot, {quality, false, true, false});
+            // In turn in one scan, progressive, and with colour at full resolution.
+            const int kind = tried++ % 3;
+            write_jpeg(file, shot, {quality, kind == 1, kind != 2, false});
             EXPECT_EQ(find_visible_boxes(read_image_as_rgb(file)), boxes)
                 << "run " << shown.run << " picture " << shown.number << " at quality " << quality;
         }
