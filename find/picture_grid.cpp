@@ -4,13 +4,13 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <numbers>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "find/box_rows.h"
 #include "find/palette_match.h"
+#include "find/rows_of_boxes.h"
 
 namespace mapgen {
 
@@ -24,8 +24,6 @@ constexpr int MOST_HIDDEN_BOXES = 24;
 constexpr std::size_t FEWEST_IN_A_ROW = GRID_COLUMNS - MOST_HIDDEN_TOGETHER;
 // More pictures than any screen shows side by side and stacked.
 constexpr int MOST_GRIDS_TRIED = 64;
-// The part of the pitch a box's inside fills, short of the line between.
-constexpr double BOX_SHARE = 0.95;
 // The part of the pitch a row's or column's middle, as the pixels seen
 // through it tell, may lie off the grid's even spacing.
 constexpr double MOST_SHIFT_SHARE = 0.3;
@@ -112,59 +110,6 @@ std::vector<std::vector<BoxRow>> rows_of_each_grid(std::vector<BoxRow> rows) {
         rows = std::move(rest);
     }
     return grids;
-}
-
-// The rows of pixels read through one row of boxes, in order.
-using BoxRowGroup = std::vector<const BoxRow*>;
-
-double middle_of(const BoxRowGroup& group) {
-    return (group.front()->y + group.back()->y) / 2.0;
-}
-
-// A row of boxes: where its middle lies, and the rows of pixels read
-// through it; none where the rows of boxes either side tell where it is
-// but no row of pixels through it was read, as where a JPEG's blocks blur
-// every one of them.
-struct RowOfBoxes {
-    double middle;
-    BoxRowGroup pixel_rows;
-};
-
-// Each row of boxes as the rows of pixels through it, in order. A thin
-// line across a row of boxes parts its rows of pixels in two that still
-// lie within one box's height: they are one row of boxes.
-std::vector<RowOfBoxes> rows_of_boxes(const std::vector<BoxRow>& rows) {
-    std::vector<BoxRowGroup> groups;
-    for (const BoxRow& row : rows) {
-        if (groups.empty() || groups.back().back()->y + 1 != row.y) groups.emplace_back();
-        groups.back().push_back(&row);
-    }
-    std::vector<BoxRowGroup> joined;
-    for (BoxRowGroup& group : groups) {
-        if (!joined.empty() &&
-            group.back()->y - joined.back().front()->y + 1 <= group.back()->pitch * BOX_SHARE) {
-            joined.back().insert(joined.back().end(), group.begin(), group.end());
-        } else {
-            joined.push_back(std::move(group));
-        }
-    }
-    std::vector<RowOfBoxes> boxes;
-    for (BoxRowGroup& group : joined) {
-        const double middle = middle_of(group);
-        if (!boxes.empty()) {
-            const double last = boxes.back().middle, apart = middle - last;
-            const double pitch = group.front()->pitch;
-            const long steps = std::lround(apart / pitch);
-            if (steps >= 2 && steps <= MOST_HIDDEN_TOGETHER + 1 &&
-                close_to(apart, static_cast<double>(steps) * pitch)) {
-                for (long step = 1; step < steps; ++step) {
-                    boxes.push_back({last + apart * static_cast<double>(step) / steps, {}});
-                }
-            }
-        }
-        boxes.push_back({middle, std::move(group)});
-    }
-    return boxes;
 }
 
 // The line through the middles kept, from the first one's index: where it
@@ -318,42 +263,6 @@ std::vector<BoxRow> rows_of_image(const RgbPicture& image, std::size_t fewest, i
 bool lines_lost(double pitch, double small_pitch) {
     const double boxes = pitch / small_pitch;
     return boxes > 1.5 && std::fabs(boxes - std::round(boxes)) < 0.15;
-}
-
-// Each row of boxes where the grid's pitch puts it, every row of pixels
-// in the one it lies in: for rows of pixels so blurred around the lines,
-// as by a JPEG's blocks, that where one row of boxes ends and the next
-// begins cannot be told from them. It holds for one grid, not for
-// pictures one above another.
-std::vector<RowOfBoxes> rows_on_lattice(const std::vector<BoxRow>& rows) {
-    double pitch = 0;
-    for (const BoxRow& row : rows) pitch += row.pitch / double(rows.size());
-    // The rows read lie about the middles of the boxes: their mean place
-    // round the circle of one pitch.
-    double across = 0, down = 0;
-    for (const BoxRow& row : rows) {
-        across += std::cos(2 * std::numbers::pi * row.y / pitch);
-        down += std::sin(2 * std::numbers::pi * row.y / pitch);
-    }
-    const double phase = std::atan2(down, across) * pitch / (2 * std::numbers::pi);
-    std::map<long, BoxRowGroup> by_row;
-    for (const BoxRow& row : rows) by_row[std::lround((row.y - phase) / pitch)].push_back(&row);
-    std::vector<RowOfBoxes> boxes;
-    for (auto& [index, group] : by_row) {
-        // Every row of pixels a pitch down read as boxes: no line parts
-        // them from the next, so they are no grid's.
-        if (static_cast<double>(group.size()) >= pitch) continue;
-        const double middle = phase + double(index) * pitch;
-        if (!boxes.empty()) {
-            const long after = std::lround((boxes.back().middle - phase) / pitch);
-            for (long put = after + 1; put < index && index - after <= MOST_HIDDEN_TOGETHER + 1;
-                 ++put) {
-                boxes.push_back({phase + double(put) * pitch, {}});
-            }
-        }
-        boxes.push_back({middle, std::move(group)});
-    }
-    return boxes;
 }
 
 // The pictures of 48 rows of boxes at a time, evenly spaced, added to the
