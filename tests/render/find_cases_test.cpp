@@ -168,8 +168,9 @@ const FindCase FIND_CASES[] = {
      {},
      1,
      [](const ToolRun& run) {
+         // Rows 20 to 29 of boxes lie under the pane, which covers y 200 to 299.
          EXPECT_TRUE(has(run.err, "all 49 columns and only 38 of the 48 rows")) << run.err;
-         EXPECT_TRUE(has(run.err, "rows between are covered")) << run.err;
+         EXPECT_TRUE(has(run.err, "the boxes at x 1 to 489, y 201 to 299 are covered")) << run.err;
      }},
     {"CutOffAtTheScreensRightEdge",
      [] { return with_window(desktop(1024, 768), shot_of(LEFT), 700, 100); },
