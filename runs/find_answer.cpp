@@ -16,7 +16,12 @@ constexpr std::size_t OTHER_RUNS_NAMED = 10;
 // Times of day named nearest now, for a run that has several.
 constexpr std::size_t TIMES_NAMED = 3;
 
-std::vector<std::int64_t> ms_of(std::vector<TimeApart> times) {
+std::vector<std::int64_t> before_now_first(std::vector<TimeApart> times) {
+    const auto key = [](const TimeApart& t) {
+        return std::pair{t.offset_ms > 0, std::abs(t.offset_ms)};
+    };
+    std::sort(times.begin(), times.end(),
+              [&](const TimeApart& a, const TimeApart& b) { return key(a) < key(b); });
     std::vector<std::int64_t> listed;
     for (const TimeApart& t : times) listed.push_back(t.ms);
     return listed;
@@ -48,9 +53,10 @@ RunStarts RunFinder::starts_of(std::uint32_t run) {
     const RunStartTimes& times = start_times_.get().at(run);
     RunStarts starts{times.first, times.count, {}};
     if (times.count < 2) return starts;
-    starts.listed = question_.all
-                        ? start_times_of_run(run)
-                        : ms_of(start_times_nearest(run, question_.now_ms_of_day, TIMES_NAMED));
+    starts.listed =
+        question_.all
+            ? start_times_of_run(run)
+            : before_now_first(start_times_nearest(run, question_.now_ms_of_day, TIMES_NAMED));
     return starts;
 }
 

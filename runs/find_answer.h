@@ -30,7 +30,8 @@ struct RunStarts {
     std::int64_t first;   // the day's first
     std::uint32_t count;  // how many there are
     // Only for a run with several: with FindQuestion::all each, in the
-    // day's order; else those nearest now, the nearest first.
+    // day's order; else those nearest now, the latest before it first, then
+    // the next after it, as a user started the run before now.
     std::vector<std::int64_t> listed;
 };
 
