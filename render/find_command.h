@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <iosfwd>
-#include <optional>
 #include <stdexcept>
 
 #include "runs/find_answer.h"
