@@ -16,6 +16,8 @@ constexpr std::size_t OTHER_RUNS_NAMED = 10;
 // Times of day named nearest now, for a run that has several.
 constexpr std::size_t TIMES_NAMED = 3;
 
+// A user started the run before now: the times before it first, the
+// latest first, then the next after it.
 std::vector<std::int64_t> before_now_first(std::vector<TimeApart> times) {
     const auto key = [](const TimeApart& t) {
         return std::pair{t.offset_ms > 0, std::abs(t.offset_ms)};
