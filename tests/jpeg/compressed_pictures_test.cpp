@@ -33,6 +33,13 @@ constexpr int QUALITIES = (HIGHEST - LOWEST) / STEP + 1;
 // Each picture at the lowest quality and a few others, in turn.
 constexpr int OTHERS_EACH = 3;
 
+// The boxes of the first picture read in an image, if any.
+std::optional<VisibleBoxes> first_boxes(const RgbPicture& image) {
+    const GridReading reading = read_pictures(image);
+    if (reading.pictures.empty()) return std::nullopt;
+    return reading.pictures.front().boxes;
+}
+
 TEST(CompressedPictures, AreReadAtEveryQualityFrom30) {
     TemporaryFolder folder;
     const auto file = folder.path() / "shot.jpg";
@@ -41,7 +48,7 @@ TEST(CompressedPictures, AreReadAtEveryQualityFrom30) {
     for (const Shown& shown : PICTURES) {
         const RgbPicture shot =
             rgb_of_raster(drawn_picture(start_random_state(RunNumber{shown.run}), shown.number));
-        const std::optional<VisibleBoxes> boxes = find_visible_boxes(shot);
+        const std::optional<VisibleBoxes> boxes = first_boxes(shot);
         ASSERT_TRUE(boxes.has_value());
         std::vector<int> qualities{LOWEST};
         for (int i = 0; i < OTHERS_EACH; ++i, next = next % (QUALITIES - 1) + 1) {
@@ -52,7 +59,7 @@ TEST(CompressedPictures, AreReadAtEveryQualityFrom30) {
             // In turn in one scan, progressive, and with colour at full resolution.
             const int kind = tried++ % 3;
             write_jpeg(file, shot, {quality, kind == 1, kind != 2, false});
-            EXPECT_EQ(find_visible_boxes(read_image_as_rgb(file)), boxes)
+            EXPECT_EQ(first_boxes(read_image_as_rgb(file)), boxes)
                 << "run " << shown.run << " picture " << shown.number << " at quality " << quality;
         }
     }
