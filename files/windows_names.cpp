@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "text/quoted_name.h"
 
@@ -14,7 +15,7 @@ using namespace std::string_view_literals;
 constexpr std::array DEVICES = {"CON"sv, "PRN"sv, "AUX"sv, "NUL"sv, "CONIN$"sv, "CONOUT$"sv};
 constexpr std::array NUMBERED_DEVICES = {"COM"sv, "LPT"sv};
 // Windows counts the superscript digits as digits here too.
-constexpr std::array DEVICE_NUMBERS = {"1"sv, "2"sv, "3"sv, "4"sv, "5"sv, "6"sv,
+constexpr std::array DEVICE_NUMBERS = {"1"sv, "2"sv, "3"sv, "4"sv,      "5"sv,      "6"sv,
                                        "7"sv, "8"sv, "9"sv, "\u00b9"sv, "\u00b2"sv, "\u00b3"sv};
 constexpr std::string_view FORBIDDEN = "<>\"|?*";
 
@@ -27,11 +28,12 @@ std::string upper(std::string_view text) {
 
 bool is_device(const std::string& stem) {
     if (std::find(DEVICES.begin(), DEVICES.end(), stem) != DEVICES.end()) return true;
-    return std::any_of(NUMBERED_DEVICES.begin(), NUMBERED_DEVICES.end(), [&](std::string_view kind) {
-        return stem.starts_with(kind) &&
-               std::find(DEVICE_NUMBERS.begin(), DEVICE_NUMBERS.end(),
-                         std::string_view(stem).substr(kind.size())) != DEVICE_NUMBERS.end();
-    });
+    return std::any_of(
+        NUMBERED_DEVICES.begin(), NUMBERED_DEVICES.end(), [&](std::string_view kind) {
+            return stem.starts_with(kind) &&
+                   std::find(DEVICE_NUMBERS.begin(), DEVICE_NUMBERS.end(),
+                             std::string_view(stem).substr(kind.size())) != DEVICE_NUMBERS.end();
+        });
 }
 
 }  // namespace
@@ -53,11 +55,12 @@ std::string windows_name_fault(std::string_view name) {
 }
 
 std::string windows_path_fault(const std::filesystem::path& path) {
-    for (const std::filesystem::path& part : path.relative_path()) {
-        const std::string name = part.string();
+    const std::filesystem::path names = path.relative_path();
+    for (auto part = names.begin(); part != names.end(); ++part) {
+        const std::string name = part->string();
         const std::string fault = windows_name_fault(name);
         if (fault.empty()) continue;
-        const std::string which = name == path.string() ? "it" : in_quotes(name);
+        const std::string which = std::next(part) == names.end() ? "it" : in_quotes(name);
         return "is no name Windows can hold: " + which + " " + fault;
     }
     return "";

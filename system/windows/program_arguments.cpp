@@ -4,8 +4,8 @@
 #define WIN32_LEAN_AND_MEAN
 #include "system/program_arguments.h"
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 namespace mapgen {
 

@@ -1,10 +1,11 @@
 // Names Windows cannot hold, told before anything is made under them.
+#include "files/windows_names.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "files/utf8_path.h"
-#include "files/windows_names.h"
 
 namespace mapgen {
 namespace {
@@ -17,19 +18,21 @@ struct Named {
 
 const Named NAMED[] = {
     {"Plain", "pictures/map.png", ""},
-    {"OtherScripts", "\xc5\x81\xc3\xb3" "d\xc5\xba/\xd0\xa1\xd0\xbd\xd0\xb8\xd0\xbc\xd0\xbe\xd0\xba "
-                     "\xe6\x88\xaa\xe5\x9b\xbe.png", ""},
+    {"OtherScripts",
+     "\xc5\x81\xc3\xb3"
+     "d\xc5\xba/\xd0\xa1\xd0\xbd\xd0\xb8\xd0\xbc\xd0\xbe\xd0\xba "
+     "\xe6\x88\xaa\xe5\x9b\xbe.png",
+     ""},
     {"DotsOfTheWay", "../pictures/./map.png", ""},
     {"HiddenFile", ".map.png", ""},
     {"DeviceInALongerName", "CONSOLE/COM10/LPT0/NULL.png", ""},
     {"TrailingSpace", "sp ", "is no name Windows can hold: it ends in a space"},
-    {"TrailingDot", "pictures/dot.", "is no name Windows can hold: 'dot.' ends in a dot"},
+    {"TrailingDot", "pictures/dot.", "is no name Windows can hold: it ends in a dot"},
     {"TrailingSpaceAlongTheWay", "sp /map.png",
      "is no name Windows can hold: 'sp ' ends in a space"},
     {"Console", "CON", "is no name Windows can hold: it names the device CON"},
     {"NullWithExtension", "nul.png", "is no name Windows can hold: it names the device NUL"},
-    {"AuxInAFolder", "out/Aux/map.png",
-     "is no name Windows can hold: 'Aux' names the device AUX"},
+    {"AuxInAFolder", "out/Aux/map.png", "is no name Windows can hold: 'Aux' names the device AUX"},
     {"Printer", "prn.tar.gz", "is no name Windows can hold: it names the device PRN"},
     {"SerialPort", "com1", "is no name Windows can hold: it names the device COM1"},
     {"LastParallelPort", "LPT9.jpg", "is no name Windows can hold: it names the device LPT9"},
