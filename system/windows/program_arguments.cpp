@@ -4,8 +4,11 @@
 #define WIN32_LEAN_AND_MEAN
 #include "system/program_arguments.h"
 
-#include <shellapi.h>
+// shellapi.h needs windows.h before it.
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 
 namespace mapgen {
 
