@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 #include "image_reading/image_reading.h"
+#include "tests/support/hostile_pngs.h"
 #include "tests/support/jpeg_writing.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/turned_pictures.h"
 
 namespace mapgen {
 namespace {
@@ -62,6 +65,8 @@ const Stored STORED[] = {
     {"Grey", {90, false, true, true}, 320, 240},
     // Not a whole number of 8 or 16 pixel blocks either way.
     {"OddSize", {90, true, true, false}, 257, 193},
+    {"Arithmetic", {.quality = 90, .arithmetic = true}, 640, 480},
+    {"ArithmeticProgressive", {.quality = 90, .progressive = true, .arithmetic = true}, 257, 193},
 };
 
 class JpegReadBack : public testing::TestWithParam<Stored> {};
@@ -98,6 +103,20 @@ std::string jpeg_header_of(std::size_t width, std::size_t height) {
     bytes[frame + 7] = static_cast<char>(width >> 8);
     bytes[frame + 8] = static_cast<char>(width & 0xff);
     return bytes;
+}
+
+// The file cut at `fraction` of its length, its end marker after the cut:
+// the scan's data run out where a marker follows.
+std::string cut_short(std::string bytes, double fraction) {
+    bytes.resize(static_cast<std::size_t>(static_cast<double>(bytes.size()) * fraction));
+    return bytes + "\xff\xd9";
+}
+
+// The same cut midway through the data of the first scan.
+std::string cut_in_first_scan(const std::string& bytes) {
+    const std::size_t first = bytes.find("\xff\xda");
+    const std::size_t second = bytes.find("\xff\xda", first + 2);
+    return bytes.substr(0, (first + second) / 2) + "\xff\xd9";
 }
 
 struct Refused {
@@ -152,6 +171,31 @@ const Refused REFUSED[] = {
          return bytes;
      },
      "cannot read '{f}': Corrupt JPEG data: premature end of data segment"},
+    {"HuffmanDataRunOut", [] { return cut_short(jpeg_bytes(gradient(640, 480), {}), 0.3); },
+     "cannot read '{f}': Corrupt JPEG data: premature end of data segment"},
+    {"ArithmeticDataRunOut",
+     [] { return cut_short(jpeg_bytes(gradient(640, 480), {.arithmetic = true}), 0.3); },
+     "cannot read '{f}': Corrupt JPEG data: premature end of data segment"},
+    {"ArithmeticProgressiveDataRunOut",
+     [] {
+         return cut_in_first_scan(
+             jpeg_bytes(gradient(640, 480), {.progressive = true, .arithmetic = true}));
+     },
+     "cannot read '{f}': Corrupt JPEG data: premature end of data segment"},
+    {"Cmyk", [] { return jpeg_bytes(gradient(64, 48), {.cmyk = true}); },
+     "'{f}' is a JPEG in CMYK, a printer's colours, which is not read: save it in RGB colour, as "
+     "PNG or JPEG"},
+    {"Ycck", [] { return jpeg_bytes(gradient(64, 48), {.ycck = true}); },
+     "'{f}' is a JPEG in CMYK, a printer's colours (stored as YCCK), which is not read: save it "
+     "in RGB colour, as PNG or JPEG"},
+    {"TwelveBitSamples",
+     [] {
+         std::string bytes = jpeg_bytes(gradient(64, 48), {});
+         bytes[bytes.find("\xff\xc0") + 4] = 12;
+         return bytes;
+     },
+     "'{f}' is a JPEG of 12-bit samples, which is not read: save it with 8 bits a sample, as PNG "
+     "or JPEG"},
     {"Gif", [] { return std::string("GIF89a\x01\x00\x01\x00", 10); },
      "'{f}' is a GIF image, which is not read: save the screenshot as PNG or JPEG"},
     {"WebP", [] { return std::string("RIFF\x24\x00\x00\x00WEBPVP8 ", 16); },
@@ -178,6 +222,39 @@ TEST_P(JpegRefused, WithItsReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, JpegRefused, testing::ValuesIn(REFUSED));
+
+// An orientation, and whether the file is PNG rather than JPEG.
+class TurnedPicture : public testing::TestWithParam<std::tuple<int, bool>> {};
+
+// A picture stored turned or mirrored, as cameras and phones save them,
+// and its EXIF orientation: read as a viewer shows it.
+TEST_P(TurnedPicture, IsReadAsShown) {
+    const auto [orientation, png] = GetParam();
+    const RgbPicture shown = gradient(96, 64);
+    const RgbPicture stored = stored_for_orientation(shown, orientation);
+    TemporaryFolder folder;
+    const fs::path file = folder.path() / "shot";
+    if (png) {
+        write_bytes(file, png_with_exif(stored, exif_with_orientation(orientation, true)));
+    } else {
+        write_jpeg(file, stored, {.quality = 95, .half_colour = false, .orientation = orientation});
+    }
+    const RgbPicture read = read_image_as_rgb(file);
+    ASSERT_EQ(read.width, shown.width);
+    ASSERT_EQ(read.height, shown.height);
+    if (png) {
+        EXPECT_TRUE(read.bytes == shown.bytes);
+    } else {
+        EXPECT_LT(mean_difference(read, shown), 2.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, TurnedPicture,
+                         testing::Combine(testing::Range(1, 9), testing::Bool()),
+                         [](const auto& info) {
+                             return "Orientation" + std::to_string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "Png" : "Jpeg");
+                         });
 
 }  // namespace
 }  // namespace mapgen

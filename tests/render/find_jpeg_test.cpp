@@ -10,6 +10,7 @@
 #include "tests/support/jpeg_writing.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
+#include "tests/support/turned_pictures.h"
 
 namespace mapgen {
 namespace {
@@ -25,6 +26,12 @@ const Shot SHOTS[] = {
     {"Quality90FullColour", {90, false, false, false}, false},
     {"Quality80Progressive", {80, true, true, false}, false},
     {"Quality90OnADesktop", {90, false, true, false}, true},
+    {"Arithmetic", {.quality = 90, .arithmetic = true}, true},
+    {"ArithmeticProgressive", {.quality = 90, .progressive = true, .arithmetic = true}, false},
+    // Stored turned, as cameras and phones do, shown upright by its EXIF.
+    {"TurnedAQuarterClockwise", {.quality = 90, .orientation = 6}, false},
+    {"TurnedAQuarterAnticlockwiseOnADesktop", {.quality = 90, .orientation = 8}, true},
+    {"TurnedHalfRound", {.quality = 90, .orientation = 3}, false},
 };
 
 class FindJpeg : public testing::TestWithParam<Shot> {};
@@ -37,7 +44,10 @@ TEST_P(FindJpeg, GivesThePictureWithItsRunAndNumber) {
     const RgbPicture shot = rgb_of_raster(picture);
     TemporaryFolder folder;
     const std::string file = (folder.path() / "shot.jpg").string();
-    write_jpeg(file, GetParam().on_a_desktop ? on_desktop(shot, 1280, 1024, 257, 131) : shot,
+    const RgbPicture shown =
+        GetParam().on_a_desktop ? on_desktop(shot, 1280, 1024, 257, 131) : shot;
+    const int orientation = GetParam().kind.orientation;
+    write_jpeg(file, orientation == 0 ? shown : stored_for_orientation(shown, orientation),
                GetParam().kind);
 
     const ToolRun found = run_render_tool({"--find", file, "--state", std::to_string(RUN)});
