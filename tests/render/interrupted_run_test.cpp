@@ -39,6 +39,10 @@ int whole_pictures_in(const fs::path& folder) {
     return count;
 }
 
+std::string signal_name(const testing::TestParamInfo<int>& info) {
+    return info.param == SIGINT ? "Interrupt" : info.param == SIGTERM ? "Terminate" : "Kill";
+}
+
 class Interrupted : public testing::TestWithParam<int> {};
 
 TEST_P(Interrupted, LeavesOnlyWholePictures) {
@@ -58,11 +62,7 @@ TEST_P(Interrupted, LeavesOnlyWholePictures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, Interrupted, testing::Values(SIGINT, SIGTERM, SIGKILL),
-                         [](const auto& info) {
-                             return std::string(info.param == SIGINT    ? "Interrupt"
-                                                : info.param == SIGTERM ? "Terminate"
-                                                                        : "Kill");
-                         });
+                         signal_name);
 
 // Hidden names in the folder: the temporaries of writes that were stopped.
 int hidden_in(const fs::path& folder) {
@@ -103,11 +103,7 @@ TEST_P(StoppedWhileReplacing, LeavesNoTemporaryBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, StoppedWhileReplacing, testing::Values(SIGINT, SIGTERM, SIGKILL),
-                         [](const auto& info) {
-                             return std::string(info.param == SIGINT    ? "Interrupt"
-                                                : info.param == SIGTERM ? "Terminate"
-                                                                        : "Kill");
-                         });
+                         signal_name);
 
 TEST(TwoRunsAtOnce, BothWriteEveryPictureWhole) {
     TemporaryFolder folder;
