@@ -21,7 +21,8 @@ install(FILES ${PROJECT_BINARY_DIR}/zip/README.txt DESTINATION ${mapgen_zip_fold
 
 # deps/ installs each library's licence under share/licences.
 mapgen_windows_text(${PROJECT_SOURCE_DIR}/LICENSE licences/mapgen.txt)
-foreach(licence libsdl2:SDL2 sdl12-compat:sdl12-compat libpng1.6:libpng libjpeg-turbo:libjpeg-turbo)
+foreach(licence libsdl2:SDL2 sdl12-compat:sdl12-compat libpng1.6:libpng libjpeg-turbo:libjpeg-turbo
+                libwebp:libwebp)
     string(REPLACE ":" ";" licence ${licence})
     list(GET licence 0 library)
     list(GET licence 1 name)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A minute of libFuzzer from pictures mapgen-render draws, the kept seeds
-# (pictures stored turned with EXIF, JPEG and PNG, and arithmetic-coded)
+# (pictures stored turned with EXIF, JPEG and PNG, arithmetic-coded, and
+# WebP)
 # and every input that once crashed the target. An input that crashes it
 # now is left in OUT as crash-*: fix the fault, then keep the input in
 # fuzz/crashes.

@@ -21,7 +21,7 @@ need_packages() {
 # The window program alone; the tests, benchmarks and mapgen-render want more.
 PROGRAM_PACKAGES=(cmake make g++ pkg-config libsdl1.2-compat-dev)
 BUILD_PACKAGES=("${PROGRAM_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
-    libjpeg62-turbo-dev)
+    libjpeg62-turbo-dev libwebp-dev)
 
 # Making the Debian package and checking it and the installed files.
 PACKAGING_PACKAGES=(dpkg-dev lintian desktop-file-utils appstream man-db groff-base)
@@ -35,7 +35,7 @@ configure_into() {
 
 # The Windows build (the windows preset): the cross compiler, zlib, the
 # GoogleTest sources, what fetches and unpacks Debian's source packages
-# (which bring SDL, libpng and libjpeg), and g++ for the icon writer, which
+# (which bring SDL, libpng, libjpeg and libwebp), and g++ for the icon writer, which
 # runs on the build machine.
 WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-i686-posix binutils-mingw-w64-i686 libz-mingw-w64-dev
     googletest dpkg-dev debian-archive-keyring)

@@ -13,6 +13,7 @@
 #include "tests/support/jpeg_writing.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/turned_pictures.h"
+#include "tests/support/webp_writing.h"
 
 namespace mapgen {
 namespace {
@@ -93,6 +94,58 @@ TEST_P(JpegReadBack, GivesThePictureAsStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, JpegReadBack, testing::ValuesIn(STORED));
+
+struct StoredWebp {
+    const char* name;
+    bool lossless;
+    std::size_t width, height;
+};
+
+class WebpReadBack : public testing::TestWithParam<StoredWebp> {};
+
+TEST_P(WebpReadBack, GivesThePictureAsStored) {
+    const StoredWebp& stored = GetParam();
+    TemporaryFolder folder;
+    const fs::path file = folder.path() / "shot.webp";
+    const RgbPicture image = gradient(stored.width, stored.height);
+    write_webp(file, image, stored.lossless);
+    const RgbPicture read = read_image_as_rgb(file);
+    ASSERT_EQ(read.width, stored.width);
+    ASSERT_EQ(read.height, stored.height);
+    if (stored.lossless) {
+        EXPECT_TRUE(read.bytes == image.bytes);
+    } else {
+        EXPECT_LT(mean_difference(read, image), 2.0);
+    }
+}
+
+const StoredWebp STORED_WEBP[] = {
+    {"Lossless", true, 640, 480},
+    {"Lossy", false, 640, 480},
+    {"LosslessOddSize", true, 257, 193},
+    {"LossyOddSize", false, 257, 193},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WebpReadBack, testing::ValuesIn(STORED_WEBP),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::string webp_bytes(const RgbPicture& image, bool lossless) {
+    const std::vector<std::uint8_t> bytes = encode_webp(image, lossless);
+    return {bytes.begin(), bytes.end()};
+}
+
+// A WebP's extended header alone: a canvas of that size, with the flags.
+std::string webp_canvas(std::uint32_t width, std::uint32_t height, std::uint8_t flags) {
+    const auto little = [](std::uint32_t value, int bytes) {
+        std::string text;
+        for (int i = 0; i < bytes; ++i) text += static_cast<char>(value >> (8 * i));
+        return text;
+    };
+    const std::string canvas = std::string(1, static_cast<char>(flags)) + std::string(3, '\0') +
+                               little(width - 1, 3) + little(height - 1, 3);
+    const std::string chunk = "VP8X" + little(10, 4) + canvas;
+    return "RIFF" + little(static_cast<std::uint32_t>(4 + chunk.size()), 4) + "WEBP" + chunk;
+}
 
 // The header of a baseline JPEG of that size, and nothing after it.
 std::string jpeg_header_of(std::size_t width, std::size_t height) {
@@ -197,11 +250,37 @@ const Refused REFUSED[] = {
      "'{f}' is a JPEG of 12-bit samples, which is not read: save it with 8 bits a sample, as PNG "
      "or JPEG"},
     {"Gif", [] { return std::string("GIF89a\x01\x00\x01\x00", 10); },
-     "'{f}' is a GIF image, which is not read: save the screenshot as PNG or JPEG"},
-    {"WebP", [] { return std::string("RIFF\x24\x00\x00\x00WEBPVP8 ", 16); },
-     "'{f}' is a WebP image, which is not read: save the screenshot as PNG or JPEG"},
+     "'{f}' is a GIF image, which is not read: save the screenshot as PNG, JPEG or WebP"},
+    {"WebpCutShort",
+     [] {
+         const std::string bytes = webp_bytes(gradient(640, 480), false);
+         return bytes.substr(0, bytes.size() / 2);
+     },
+     "'{f}' ends before the picture does"},
+    {"LosslessWebpCutShort",
+     [] {
+         const std::string bytes = webp_bytes(gradient(640, 480), true);
+         return bytes.substr(0, bytes.size() / 2);
+     },
+     "'{f}' ends before the picture does"},
+    {"WebpWiderThanTheLimit", [] { return webp_canvas(16385, 16, 0); },
+     "'{f}' is 16385x16, too large: at most 16384 pixels a side and 33177600 in all (an 8K "
+     "screen)"},
+    {"AnimatedWebp", [] { return webp_canvas(640, 480, 0x02); },
+     "'{f}' is an animated WebP image, which is not read: save the screenshot as PNG, JPEG or a "
+     "still WebP"},
+    {"WebpDamaged",
+     [] {
+         std::string bytes = webp_bytes(gradient(640, 480), true);
+         // The lossless stream's header: its transforms and codes.
+         for (std::size_t i = 25; i < 40; ++i) bytes[i] = static_cast<char>(0xff);
+         return bytes;
+     },
+     "'{f}' is a damaged WebP image"},
+    {"WebPHeaderAlone", [] { return std::string("RIFF\x24\x00\x00\x00WEBPVP8 ", 16); },
+     "'{f}' ends before the picture does"},
     {"Text", [] { return std::string("a picture, honestly\n"); },
-     "'{f}' is neither a PNG nor a JPEG file: save the screenshot as PNG or JPEG"},
+     "'{f}' is not a PNG, JPEG or WebP file: save the screenshot as PNG, JPEG or WebP"},
 };
 
 class JpegRefused : public testing::TestWithParam<Refused> {};

@@ -1,5 +1,5 @@
-// --find reads screenshots saved as JPEG, as screenshot tools and image
-// programs save them.
+// --find reads screenshots saved as JPEG or WebP, as screenshot tools,
+// image programs and browsers save them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,14 +11,18 @@
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
 #include "tests/support/turned_pictures.h"
+#include "tests/support/webp_writing.h"
 
 namespace mapgen {
 namespace {
+
+enum class Saved { JPEG, WEBP_LOSSLESS, WEBP_LOSSY };
 
 struct Shot {
     const char* name;
     JpegKind kind;
     bool on_a_desktop;
+    Saved saved = Saved::JPEG;
 };
 
 const Shot SHOTS[] = {
@@ -32,6 +36,8 @@ const Shot SHOTS[] = {
     {"TurnedAQuarterClockwise", {.quality = 90, .orientation = 6}, false},
     {"TurnedAQuarterAnticlockwiseOnADesktop", {.quality = 90, .orientation = 8}, true},
     {"TurnedHalfRound", {.quality = 90, .orientation = 3}, false},
+    {"WebpLossless", {}, false, Saved::WEBP_LOSSLESS},
+    {"WebpLossyOnADesktop", {}, true, Saved::WEBP_LOSSY},
 };
 
 class FindJpeg : public testing::TestWithParam<Shot> {};
@@ -47,8 +53,12 @@ TEST_P(FindJpeg, GivesThePictureWithItsRunAndNumber) {
     const RgbPicture shown =
         GetParam().on_a_desktop ? on_desktop(shot, 1280, 1024, 257, 131) : shot;
     const int orientation = GetParam().kind.orientation;
-    write_jpeg(file, orientation == 0 ? shown : stored_for_orientation(shown, orientation),
-               GetParam().kind);
+    if (GetParam().saved == Saved::JPEG) {
+        write_jpeg(file, orientation == 0 ? shown : stored_for_orientation(shown, orientation),
+                   GetParam().kind);
+    } else {
+        write_webp(file, shown, GetParam().saved == Saved::WEBP_LOSSLESS);
+    }
 
     const ToolRun found = run_render_tool({"--find", file, "--state", std::to_string(RUN)});
     ASSERT_EQ(found.status, 0) << found.err;
