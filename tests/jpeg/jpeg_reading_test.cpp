@@ -49,10 +49,25 @@ std::string jpeg_bytes(const RgbPicture& image, const JpegKind& kind) {
     return {bytes.begin(), bytes.end()};
 }
 
+// Read as the image: its size, and its pixels exactly or, through a lossy
+// format, closely.
+void expect_read_as(const RgbPicture& read, const RgbPicture& image, bool exact) {
+    ASSERT_EQ(read.width, image.width);
+    ASSERT_EQ(read.height, image.height);
+    if (exact) {
+        EXPECT_TRUE(read.bytes == image.bytes);
+    } else {
+        EXPECT_LT(mean_difference(read, image), 2.0);
+    }
+}
+
+enum class Saved { JPEG, WEBP_LOSSLESS, WEBP_LOSSY };
+
 struct Stored {
     const char* name;
     JpegKind kind;
     std::size_t width, height;
+    Saved saved = Saved::JPEG;
 };
 
 void PrintTo(const Stored& stored, std::ostream* os) {
@@ -68,66 +83,39 @@ const Stored STORED[] = {
     {"OddSize", {90, true, true, false}, 257, 193},
     {"Arithmetic", {.quality = 90, .arithmetic = true}, 640, 480},
     {"ArithmeticProgressive", {.quality = 90, .progressive = true, .arithmetic = true}, 257, 193},
+    {"WebpLossless", {}, 640, 480, Saved::WEBP_LOSSLESS},
+    {"WebpLossy", {}, 640, 480, Saved::WEBP_LOSSY},
+    {"WebpLosslessOddSize", {}, 257, 193, Saved::WEBP_LOSSLESS},
+    {"WebpLossyOddSize", {}, 257, 193, Saved::WEBP_LOSSY},
 };
 
-class JpegReadBack : public testing::TestWithParam<Stored> {};
+class ReadBack : public testing::TestWithParam<Stored> {};
 
-TEST_P(JpegReadBack, GivesThePictureAsStored) {
+TEST_P(ReadBack, GivesThePictureAsStored) {
     const Stored& stored = GetParam();
     TemporaryFolder folder;
-    const fs::path file = folder.path() / "shot.jpg";
+    const fs::path file = folder.path() / "shot";
     const RgbPicture image = gradient(stored.width, stored.height);
-    write_jpeg(file, image, stored.kind);
+    if (stored.saved == Saved::JPEG) {
+        write_jpeg(file, image, stored.kind);
+    } else {
+        write_webp(file, image, stored.saved == Saved::WEBP_LOSSLESS);
+    }
     const RgbPicture read = read_image_as_rgb(file);
+    if (!stored.kind.grey) {
+        expect_read_as(read, image, stored.saved == Saved::WEBP_LOSSLESS);
+        return;
+    }
     ASSERT_EQ(read.width, stored.width);
     ASSERT_EQ(read.height, stored.height);
-    ASSERT_EQ(read.bytes.size(), image.bytes.size());
-    if (stored.kind.grey) {
-        // Each pixel grey: red, green and blue alike.
-        for (std::size_t i = 0; i < read.bytes.size(); i += 3) {
-            ASSERT_EQ(read.bytes[i], read.bytes[i + 1]) << i;
-            ASSERT_EQ(read.bytes[i], read.bytes[i + 2]) << i;
-        }
-    } else {
-        EXPECT_LT(mean_difference(read, image), 2.0);
+    // Each pixel grey: red, green and blue alike.
+    for (std::size_t i = 0; i < read.bytes.size(); i += 3) {
+        ASSERT_EQ(read.bytes[i], read.bytes[i + 1]) << i;
+        ASSERT_EQ(read.bytes[i], read.bytes[i + 2]) << i;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, JpegReadBack, testing::ValuesIn(STORED));
-
-struct StoredWebp {
-    const char* name;
-    bool lossless;
-    std::size_t width, height;
-};
-
-class WebpReadBack : public testing::TestWithParam<StoredWebp> {};
-
-TEST_P(WebpReadBack, GivesThePictureAsStored) {
-    const StoredWebp& stored = GetParam();
-    TemporaryFolder folder;
-    const fs::path file = folder.path() / "shot.webp";
-    const RgbPicture image = gradient(stored.width, stored.height);
-    write_webp(file, image, stored.lossless);
-    const RgbPicture read = read_image_as_rgb(file);
-    ASSERT_EQ(read.width, stored.width);
-    ASSERT_EQ(read.height, stored.height);
-    if (stored.lossless) {
-        EXPECT_TRUE(read.bytes == image.bytes);
-    } else {
-        EXPECT_LT(mean_difference(read, image), 2.0);
-    }
-}
-
-const StoredWebp STORED_WEBP[] = {
-    {"Lossless", true, 640, 480},
-    {"Lossy", false, 640, 480},
-    {"LosslessOddSize", true, 257, 193},
-    {"LossyOddSize", false, 257, 193},
-};
-
-INSTANTIATE_TEST_SUITE_P(Kinds, WebpReadBack, testing::ValuesIn(STORED_WEBP),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, ReadBack, testing::ValuesIn(STORED));
 
 std::string webp_bytes(const RgbPicture& image, bool lossless) {
     const std::vector<std::uint8_t> bytes = encode_webp(image, lossless);
@@ -318,14 +306,7 @@ TEST_P(TurnedPicture, IsReadAsShown) {
     } else {
         write_jpeg(file, stored, {.quality = 95, .half_colour = false, .orientation = orientation});
     }
-    const RgbPicture read = read_image_as_rgb(file);
-    ASSERT_EQ(read.width, shown.width);
-    ASSERT_EQ(read.height, shown.height);
-    if (png) {
-        EXPECT_TRUE(read.bytes == shown.bytes);
-    } else {
-        EXPECT_LT(mean_difference(read, shown), 2.0);
-    }
+    expect_read_as(read_image_as_rgb(file), shown, png);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, TurnedPicture,
