@@ -3,7 +3,7 @@
 # installs as share/licences/PACKAGE.txt under its Debian source package's
 # name. Each is shipped as NAME.txt under the library's own name.
 set(mapgen_licence_names libsdl2=SDL2 sdl12-compat=sdl12-compat libpng1.6=libpng
-                         libjpeg-turbo=libjpeg-turbo)
+                         libjpeg-turbo=libjpeg-turbo libwebp=libwebp)
 
 # Sets OUT to the pairs FILE;NAME of every licence deps/ installed into
 # FOLDER (its share/licences), and mapgen's first.

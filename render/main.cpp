@@ -20,6 +20,7 @@
 #include "render/render_run.h"
 #include "render/standard_output.h"
 #include "runs/census.h"
+#include "system/program_arguments.h"
 #include "system/system_calendar.h"
 
 namespace mapgen {
@@ -71,9 +72,11 @@ void run(const ParsedArgs& parsed) {
 
 int main(int argc, char** argv) {
     using namespace mapgen;
-    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const std::vector<std::string> arguments = program_arguments(argc, argv);
+    const std::vector<std::string_view> args(arguments.begin(), arguments.end());
     ParsedArgs parsed = parse_render_args(args);
-    const std::string program = program_word(argc > 0 ? argv[0] : "mapgen-render");
+    const std::string invoked_as = program_invoked_as(argc, argv);
+    const std::string program = program_word(invoked_as.empty() ? "mapgen-render" : invoked_as);
     if (auto* render = std::get_if<RenderOptions>(&parsed)) render->program = program;
     if (auto* gallery = std::get_if<GalleryOnly>(&parsed)) gallery->program = program;
     if (std::holds_alternative<HelpRequested>(parsed)) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "files/utf8_path.h"
 #include "map/map_program.h"
 #include "raster/raster.h"
 #include "render/exit_statuses.h"
@@ -171,7 +172,7 @@ RenderOptions render_options(const GivenOptions& given) {
     }
     if (!options.cells && !out) throw Refusal{"give --out DIR, or --cells (see --help)"};
     if (out && out->empty()) throw Refusal{"--out needs a directory name"};
-    if (out) options.out = std::filesystem::path(*out);
+    if (out) options.out = path_of_utf8(*out);
     return options;
 }
 
@@ -179,7 +180,7 @@ FindOptions find_options(const GivenOptions& given) {
     refuse_with(given, "--find",
                 {"--out", "--first", "--count", "--cells", "--force", "--census", "--gallery"});
     FindOptions options;
-    options.file = std::filesystem::path(*given.value("--find"));
+    options.file = path_of_utf8(*given.value("--find"));
     if (options.file.empty()) throw Refusal{"--find needs a file name"};
     if (given.has("--time") || given.has("--state")) {
         if (given.has("--all"))
@@ -203,7 +204,7 @@ ParsedArgs parsed_options(const GivenOptions& given) {
         refuse_with(given, "--gallery without a run", {"--first", "--count", "--cells"});
         const auto out = given.value("--out");
         if (!out || out->empty()) throw Refusal{"--gallery needs --out DIR"};
-        return GalleryOnly{std::filesystem::path(*out), given.has("--force")};
+        return GalleryOnly{path_of_utf8(*out), given.has("--force")};
     }
     return render_options(given);
 }

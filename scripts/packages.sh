@@ -26,7 +26,7 @@ need_packages() {
 # mapgen, the window program (MAPGEN_WITH_SDL), all that scripts/run needs.
 PROGRAM_PACKAGES=(cmake make g++ pkg-config libsdl1.2-compat-dev)
 # mapgen-render and the desktop icons (MAPGEN_TOOLS).
-TOOLS_PACKAGES=(libpng-dev libjpeg62-turbo-dev)
+TOOLS_PACKAGES=(libpng-dev libjpeg62-turbo-dev libwebp-dev)
 # The tests (BUILD_TESTING).
 TESTING_PACKAGES=(libgtest-dev libgmock-dev)
 # The benchmarks (MAPGEN_BENCH).
@@ -54,7 +54,7 @@ configure_into() {
 
 # The Windows build (the windows preset): the cross compiler, zlib, the
 # GoogleTest sources, what fetches and unpacks Debian's source packages
-# (which bring SDL, libpng and libjpeg), and g++ for the icon writer, which
+# (which bring SDL, libpng, libjpeg and libwebp), and g++ for the icon writer, which
 # runs on the build machine.
 WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-i686-posix binutils-mingw-w64-i686 libz-mingw-w64-dev
     googletest dpkg-dev debian-archive-keyring)
