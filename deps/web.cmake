@@ -14,7 +14,10 @@ debian_library(NAME libsdl2 SUITE bookworm PACKAGE libsdl2 LICENSE_FILE LICENSE.
                           -DSDL_THREADS=ON -DSDL_PTHREADS=ON
                           -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF
                           -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_HIDAPI=OFF
-                          -DSDL_OPENGLES=OFF)
+                          -DSDL_OPENGLES=OFF
+                          # Its own conversions, which know UTF-8: musl's
+                          # iconv brings 134 KB of CJK tables.
+                          -DSDL_SYSTEM_ICONV=OFF)
 # Its dlopen, dlsym and dlclose are the table's.
 set(sdl12_flags "${web_flags} -Ddlopen=mapgen_sdl2_open -Ddlsym=mapgen_sdl2_symbol -Ddlclose=mapgen_sdl2_close")
 debian_library(NAME sdl12-compat SUITE trixie PACKAGE sdl12-compat DEPENDS libsdl2
