@@ -1,7 +1,6 @@
-#include "system/failure_notice.h"
-
 #include <cstdio>
 
+#include "system/failure_notice.h"
 #include "system/page_calls.h"
 
 namespace mapgen {

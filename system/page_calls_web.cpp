@@ -1,6 +1,6 @@
-#include "system/page_calls.h"
-
 #include <emscripten.h>
+
+#include "system/page_calls.h"
 
 namespace mapgen {
 
