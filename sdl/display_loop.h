@@ -15,7 +15,8 @@ class SdlDisplay;
 class SdlEvents;
 struct SharedFlags;
 
-// How a run of the window program ends, on the desktop and in the page.
+// How a run of the window program ends, on the desktop and in the page;
+// the manual page (data/mapgen.6.in) is configured from these lines.
 constexpr int ENDED_WELL = 0;
 constexpr int STARTUP_FAILED = 100;
 

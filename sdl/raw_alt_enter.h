@@ -8,8 +8,12 @@ namespace mapgen {
 // repeats, so two Alt+Enter typed at once (as tools type) come as one.
 
 // After SDL_Init: starts counting, where the window system's events can
-// be read. True if so; SDL's own key events must then not count Alt+Enter.
-bool count_raw_alt_enter();
+// be read.
+void count_raw_alt_enter();
+// Display thread: true once the window system's events come, as
+// sdl12-compat sends none when SDL12COMPAT_ALLOW_SYSWM is off; SDL's own
+// key events must then not count Alt+Enter.
+bool raw_alt_enter_counted();
 // Display thread: the presses counted since the last call.
 int take_raw_alt_enter_presses();
 

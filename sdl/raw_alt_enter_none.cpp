@@ -3,7 +3,9 @@
 namespace mapgen {
 
 // Elsewhere each press comes as a key event of its own.
-bool count_raw_alt_enter() {
+void count_raw_alt_enter() {}
+
+bool raw_alt_enter_counted() {
     return false;
 }
 

@@ -15,6 +15,7 @@ using LookupKeysym = KeySym (*)(XKeyEvent*, int);
 LookupKeysym lookup_keysym = nullptr;
 
 // Only the display thread pumps SDL's events, which runs the filter.
+bool x_events_come = false;
 bool enter_held = false;
 int presses = 0;
 
@@ -27,6 +28,7 @@ bool is_enter(XKeyEvent key) {
 // queue stays for the events it takes.
 int SDLCALL read_x_event(const SDL_Event* event) {
     if (event->type != SDL_SYSWMEVENT) return 1;
+    x_events_come = true;
     const XEvent& x = event->syswm.msg->event.xevent;
     // A release may have gone to another window meanwhile.
     if (x.type == FocusIn || x.type == FocusOut) enter_held = false;
@@ -44,17 +46,20 @@ int SDLCALL read_x_event(const SDL_Event* event) {
 
 }  // namespace
 
-bool count_raw_alt_enter() {
+void count_raw_alt_enter() {
     char driver[16] = "";
     if (SDL_VideoDriverName(driver, sizeof driver) == nullptr || std::strcmp(driver, "x11") != 0)
-        return false;
+        return;
     void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
-    if (xlib == nullptr) return false;
+    if (xlib == nullptr) return;
     lookup_keysym = reinterpret_cast<LookupKeysym>(dlsym(xlib, "XLookupKeysym"));
-    if (lookup_keysym == nullptr) return false;
+    if (lookup_keysym == nullptr) return;
     SDL_SetEventFilter(read_x_event);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-    return true;
+}
+
+bool raw_alt_enter_counted() {
+    return x_events_come;
 }
 
 int take_raw_alt_enter_presses() {

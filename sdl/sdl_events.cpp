@@ -20,7 +20,7 @@ SdlEvents::SdlEvents(SharedFlags& flags, SdlDisplay& display) : flags_(flags), d
     // Repeats are made here, as only the events tell which key is still held.
     SDL_EnableKeyRepeat(0, 0);
     SDL_EnableUNICODE(1);
-    raw_alt_enter_ = count_raw_alt_enter();
+    count_raw_alt_enter();
 }
 
 void SdlEvents::take_pending() {
@@ -66,7 +66,7 @@ void SdlEvents::key_down(const SDL_keysym& key) {
         clear_flag(flags_.program_suspended);
     }
     if (actions.quit) ask_to_end();
-    if (actions.toggle_full_screen && !raw_alt_enter_) display_.request_display_step();
+    if (actions.toggle_full_screen && !raw_alt_enter_counted()) display_.request_display_step();
     repeat_.key_down(key.sym, repeats(key.sym), SDL_GetTicks());
 }
 

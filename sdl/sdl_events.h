@@ -26,7 +26,6 @@ class SdlEvents {
     SharedFlags& flags_;
     SdlDisplay& display_;
     KeyRepeat repeat_;
-    bool raw_alt_enter_ = false;  // Alt+Enter counted from the window system's events
 };
 
 }  // namespace mapgen
