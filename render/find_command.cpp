@@ -12,7 +12,7 @@
 #include "image_reading/image_reading.h"
 #include "render/missing_picture.h"
 #include "render/standard_output.h"
-#include "render/time_of_day.h"
+#include "text/time_of_day.h"
 #include "runs/cycle_draws.h"
 #include "runs/picture_runs.h"
 #include "runs/run_graph.h"

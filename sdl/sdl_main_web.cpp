@@ -37,9 +37,11 @@ struct Program {
     std::optional<PageLink> link;
 };
 
+// Waits for the page, which reads the time's text.
 void tell_page(const PicturePlace& place) {
-    MAIN_THREAD_ASYNC_EM_ASM({ Module.mapgenShows($0, $1, $2); }, place.run_number, place.picture,
-                             static_cast<double>(place.start_ms_of_day));
+    MAIN_THREAD_EM_ASM({ Module.mapgenShows($0, $1, $2, UTF8ToString($3)); }, place.run_number,
+                       place.picture, static_cast<double>(place.start_ms_of_day),
+                       place.start_time.c_str());
 }
 
 int run_program_thread(void* data) {
@@ -97,10 +99,8 @@ void display_pass(void* data) {
 
 std::optional<PageLink> page_link(int argc, char* argv[]) {
     const ParsedLink parsed = parse_page_link(argc > 1 ? argv[1] : "");
-    if (const auto* bad = std::get_if<BadLink>(&parsed)) {
-        const std::string line = "This link names no picture: " + bad->reason + ".";
+    if (const std::string line = link_notice(parsed); !line.empty())
         EM_ASM({ Module.mapgenBadLink(UTF8ToString($0)); }, line.c_str());
-    }
     if (const auto* link = std::get_if<PageLink>(&parsed)) return *link;
     return std::nullopt;
 }

@@ -10,7 +10,7 @@
 
 #include "find/picture_grid.h"
 #include "find/state_search.h"
-#include "render/time_of_day.h"
+#include "text/time_of_day.h"
 #include "runs/run_start.h"
 #include "runs/run_times.h"
 #include "tests/render/find_answers.h"
