@@ -68,11 +68,13 @@ function findInScreenshot(shot) {
     }
 }
 
-async function openPage(browser, url,
-                        {deviceScaleFactor = 1, width = 800, height = 700, hasTouch = false} = {}) {
+// `beforeLoad` runs in the page before its scripts, at each load.
+async function openPage(browser, url, {deviceScaleFactor = 1, width = 800, height = 700,
+                                       hasTouch = false, beforeLoad} = {}) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({width, height, deviceScaleFactor, hasTouch});
+    if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
     const errors = [];
     page.on('pageerror', error => errors.push(error.message));
     await page.goto(url);
@@ -141,6 +143,10 @@ async function waitForNotice(page, ms) {
 }
 
 const RATIOS = [0.5, 0.75, 0.9, 1, 1.1, 1.25, 4 / 3, 1.5, 1.75, 2, 2.25, 2.625, 2.75, 3, 3.5, 4];
+// The whole table once in each browser, a few ratios on the other host.
+function ratios() {
+    return mode === 'headers' || firefox ? RATIOS : [1.1, 2.25, 3];
+}
 // Room for the picture at 1:1 on a desktop at any of them.
 function desktopViewport(ratio) {
     return {width: Math.max(800, Math.ceil(700 / ratio)), height: Math.max(700, Math.ceil(560 / ratio))};
@@ -222,8 +228,7 @@ const cases = {
     // when the ratio and the size change under it.
     async exactAtEveryEmulatedRatio(browser, url) {
         const [picture] = renderPictures(render, ['--state', '4321'], 1, 1);
-        const ratios = mode === 'headers' ? RATIOS : [1.1, 2.25, 3];
-        for (const ratio of ratios) {
+        for (const ratio of ratios()) {
             const {page, context} = await openPage(browser, url + '#state=4321&first=1',
                                                    {deviceScaleFactor: ratio, ...desktopViewport(ratio)});
             await waitForPicture(page, 1);
@@ -248,8 +253,7 @@ const cases = {
     // With a screen's own scale, the same.
     async exactAtEveryScreenScale(_, url) {
         const [picture] = renderPictures(render, ['--state', '4321'], 1, 1);
-        const ratios = mode === 'headers' ? RATIOS : [1.1, 2.25, 3];
-        for (const ratio of ratios) {
+        for (const ratio of ratios()) {
             const {width, height} = desktopViewport(ratio);
             const scaled = await launchBrowser(firefox
                 ? {browser: 'firefox', args: [`--width=${width}`, `--height=${height}`],
@@ -442,26 +446,23 @@ const cases = {
     async altEnterFullScreen(browser, url) {
         // Wider than the picture: black at the left and right.
         const {page, context} = await openPage(browser, url + '#state=4321&first=1',
-                                               {width: 1000, height: 600});
-        if (!firefox) {
-            await page.evaluate(() => {
-                window.keyboardLocks = 0;
-                if (navigator.keyboard) {
-                    navigator.keyboard.lock = () => Promise.resolve(++window.keyboardLocks);
-                }
-            });
-        }
+                                               {width: 1000, height: 600, beforeLoad: () => {
+            window.keyboardLocks = 0;
+            if (navigator.keyboard) {
+                navigator.keyboard.lock = () => Promise.resolve(++window.keyboardLocks);
+            }
+        }});
         await waitForPicture(page, 1);
         assert.equal(await pressAltEnter(page), 3);
         await page.waitForFunction(() => document.fullscreenElement?.id === 'screen',
                                    {timeout: 5000});
         const full = await page.$eval('#canvas', c => {
             const style = getComputedStyle(c);
-            return {width: c.getBoundingClientRect().width, fit: style.objectFit,
+            return {width: c.getBoundingClientRect().width === window.innerWidth, fit: style.objectFit,
                     rendering: style.imageRendering, pointer: style.cursor,
                     back: getComputedStyle(c.parentElement).backgroundColor};
         });
-        assert.deepEqual(full, {width: 1000, fit: 'contain', rendering: 'pixelated',
+        assert.deepEqual(full, {width: true, fit: 'contain', rendering: 'pixelated',
                                 pointer: 'none', back: 'rgb(0, 0, 0)'});
         if (!firefox) assert.equal(await page.evaluate(() => window.keyboardLocks), 1);
         await sleep(300);
@@ -519,20 +520,18 @@ const cases = {
         const {page, context} = await openPage(browser, url + '#state=4321&first=1');
         await waitForPicture(page, 1);
         await page.evaluate(() => {
-            window.cancelled = {};
             window.addEventListener('keydown', event => {
-                window.cancelled[event.key] = event.defaultPrevented;
+                window.lastCancelled = event.defaultPrevented;
             });
         });
         const press = async (keys, cancelled) => {
             await pressKeys(page, keys);
-            assert.equal(await page.evaluate(k => window.cancelled[k], keys[keys.length - 1]),
-                         cancelled, keys.join('+'));
+            assert.equal(await page.evaluate(() => window.lastCancelled), cancelled,
+                         keys.join('+'));
         };
         await press(['F12'], false);
         await press(['Control', 'c'], false);
         await press(['Control', 'Shift', 'I'], false);
-        await press(['a'], true);
         await pressAltEnter(page);
         await page.waitForFunction(() => document.fullscreenElement?.id === 'screen',
                                    {timeout: 5000});

@@ -140,6 +140,10 @@
     }, {capture: true});
     window.addEventListener('keyup', event => {
         if (event.key === 'Alt') altReleasedForProgram = false;
+        if (event.key === 'Enter' && altReleasedForProgram && event.isTrusted) {
+            event.stopImmediatePropagation();
+            sendKey('keyup', 'Enter', 'Enter', ENTER_KEY_CODE, false);
+        }
     }, {capture: true});
     // Ctrl+Break reaches a page as "Cancel": it is Ctrl+Pause to the program.
     for (const type of ['keydown', 'keyup']) {
@@ -229,7 +233,7 @@
         return /^[\w.\/:-]+$/.test(text) ? text : "'" + text.replace(/'/g, "'\\''") + "'";
     }
 
-    const HEADERS = 'the Cross-Origin-Opener-Policy and Cross-Origin-Embedder-Policy headers';
+    const HEADERS = 'Cross-Origin-Opener-Policy and Cross-Origin-Embedder-Policy headers';
     const NEEDS = 'The program runs in threads, which a browser gives only a cross-origin ' +
         'isolated page: ';
     // How long the service worker may take to make the page isolated.
@@ -263,7 +267,7 @@
         }
         if (!window.mapgenIsolator) {
             say(NEEDS + 'this host sends no ' + HEADERS + ', and coi-serviceworker.js, which ' +
-                'makes the page so without them, is missing beside index.html. Put it back, ' +
+                'makes the page so without them, did not load beside index.html. Put it back, ' +
                 'or have the host send the headers.');
             return;
         }
