@@ -3,9 +3,9 @@
 # can pair an old one with a new one, and index.html, which names them and
 # the build they make, and which the page fetches again to see that it is
 # the newest.
-#   cmake -DPAGE_DIR=web/page -DMODULE_DIR=DIR -DSERVICE_WORKER=FILE -DSITE=DIR
-#         -P web/site_files.cmake
-foreach(input PAGE_DIR MODULE_DIR SERVICE_WORKER SITE)
+#   cmake -DPAGE_DIR=web/page -DMODULE_DIR=DIR -DSERVICE_WORKER=FILE -DICON=FILE
+#         -DSITE=DIR -P web/site_files.cmake
+foreach(input PAGE_DIR MODULE_DIR SERVICE_WORKER ICON SITE)
     if(NOT DEFINED ${input})
         message(FATAL_ERROR "site_files.cmake needs -D${input}=...")
     endif()
@@ -38,3 +38,5 @@ string(SHA256 SITE_BUILD
 string(SUBSTRING ${SITE_BUILD} 0 16 SITE_BUILD)
 configure_file(${PAGE_DIR}/index.html ${SITE}/index.html @ONLY)
 file(COPY_FILE ${SERVICE_WORKER} ${SITE}/coi-serviceworker.js ONLY_IF_DIFFERENT)
+# Where a browser looks for a site's icon when a page names none.
+file(COPY_FILE ${ICON} ${SITE}/favicon.ico ONLY_IF_DIFFERENT)

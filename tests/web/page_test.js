@@ -196,6 +196,11 @@ const cases = {
         assert.ok(since <= (after - before + MS_PER_DAY) % MS_PER_DAY + 100,
                   `start ${place.startTime} not between ${before} and ${after} ms of the day`);
         assert.equal(await page.title(), 'Untitled');
+        // The window's icon, a Windows .ico of three sizes.
+        assert.deepEqual(await page.evaluate(async () => {
+            const reply = await fetch(document.querySelector('link[rel=icon]').href);
+            return Array.from(new Uint8Array(await reply.arrayBuffer()).slice(0, 6));
+        }), [0, 0, 1, 0, 3, 0]);
         assert.match(await page.$eval('#place', p => p.textContent),
                      new RegExp(`^Run --state ${place.run}, picture 1: this run starts at ` +
                                 place.startTime.replace(/\./g, '\\.') + '\\. Link to this picture$'));
@@ -597,7 +602,8 @@ const cases = {
             }
             fs.appendFileSync(path.join(module, 'mapgen.js'), '\n// the second build\n');
             childProcess.execFileSync('cmake', [`-DPAGE_DIR=${page}`, `-DMODULE_DIR=${module}`,
-                `-DSERVICE_WORKER=${path.join(site, 'coi-serviceworker.js')}`, `-DSITE=${second}`,
+                `-DSERVICE_WORKER=${path.join(site, 'coi-serviceworker.js')}`,
+                `-DICON=${path.join(site, 'favicon.ico')}`, `-DSITE=${second}`,
                 '-P', path.join(sourceDir, 'web', 'site_files.cmake')]);
             // Old enough that a browser keeps them for hours on a guess.
             const touch = (dir, days) => {

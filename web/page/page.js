@@ -56,7 +56,6 @@
         const x = Math.round((box.left + window.scrollX) * ratio);
         const y = Math.round((box.top + window.scrollY) * ratio);
         canvas.style.transform = `translate(${x / ratio}px, ${y / ratio}px) scale(${scale / ratio})`;
-        canvas.dataset.devicePlace = [x, y, scale].join(' ');
     }
     function watchRatio() {
         const ratio = window.devicePixelRatio || 1;
