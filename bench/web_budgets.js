@@ -18,7 +18,7 @@ const SETTLE_MS = 2000;
 
 async function pictureShown(page, picture) {
     await page.waitForFunction(
-        k => Number(document.getElementById('place').dataset.picture) === k,
+        k => Number(document.getElementById('place')?.dataset.picture) === k,
         {polling: 5, timeout: 20000}, picture);
 }
 

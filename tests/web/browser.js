@@ -136,7 +136,7 @@ async function shownPlace(page) {
 async function waitForPicture(page, picture, timeout = 20000) {
     try {
         await page.waitForFunction(
-            k => Number(document.getElementById('place').dataset.picture) === k, {timeout}, picture);
+            k => Number(document.getElementById('place')?.dataset.picture) === k, {timeout}, picture);
     } catch (error) {
         const state = await page.evaluate(() => ({
             isolated: window.crossOriginIsolated,

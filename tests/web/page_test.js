@@ -291,7 +291,7 @@ const cases = {
         await expectShows(page, pictures[1], 'picture 6 after Enter');
         // Another link in the same page opens its own picture.
         await page.evaluate(() => { location.hash = '#state=4321&first=2'; });
-        await page.waitForFunction(() => document.getElementById('place').dataset.run === '4321',
+        await page.waitForFunction(() => document.getElementById('place')?.dataset.run === '4321',
                                    {timeout: 10000});
         await waitForPicture(page, 2);
         const [other] = renderPictures(render, ['--state', '4321'], 2, 1);
@@ -307,12 +307,12 @@ const cases = {
         await page.keyboard.press('a');
         await waitForPicture(page, 6);
         await page.evaluate(() => { location.hash = '#state=4321&first=2'; });
-        await page.waitForFunction(() => document.getElementById('place').dataset.run === '4321',
+        await page.waitForFunction(() => document.getElementById('place')?.dataset.run === '4321',
                                    {timeout: 10000});
         for (const [go, run] of [['goBack', 63208], ['goForward', 4321]]) {
             await page[go]();
             const shown = await page.waitForFunction(r => {
-                const data = document.getElementById('place').dataset;
+                const data = document.getElementById('place')?.dataset || {};
                 return data.run === String(r) && location.hash === `#state=${r}&first=${data.picture}` &&
                     Number(data.picture);
             }, {timeout: 15000}, run).then(handle => handle.jsonValue());
@@ -378,7 +378,7 @@ const cases = {
             assert.deepEqual(shown, [true, false, false], key + ': ended, keys, picture shown');
             await page.click('#again');
             await page.waitForFunction(() => document.body.dataset.ended === undefined &&
-                                       document.getElementById('place').dataset.picture === '1',
+                                       document.getElementById('place')?.dataset.picture === '1',
                                        {timeout: 10000});
             assert.equal(await page.evaluate(() => window.Module.arguments[0]), '',
                          'a new start ran the link again');
@@ -630,7 +630,7 @@ const cases = {
             const again = await context.newPage();
             await again.goto(server.url + '#state=4321&first=1');
             await again.waitForFunction(() => window.mapgenSecondBuild === true &&
-                                        document.getElementById('place').dataset.picture === '1',
+                                        document.getElementById('place')?.dataset.picture === '1',
                                         {timeout: 20000});
             const seen = await loaded(again);
             for (const name of secondFiles) {
@@ -640,7 +640,7 @@ const cases = {
             await visit.bringToFront();
             await Promise.all([visit.waitForNavigation(), visit.evaluate(() => location.reload())]);
             await visit.waitForFunction(() => window.mapgenSecondBuild === true &&
-                                        document.getElementById('place').dataset.picture !== undefined,
+                                        document.getElementById('place')?.dataset.picture !== undefined,
                                         {timeout: 20000});
             await context.close();
             await server.close();
