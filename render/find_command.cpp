@@ -12,12 +12,12 @@
 #include "image_reading/image_reading.h"
 #include "render/missing_picture.h"
 #include "render/standard_output.h"
-#include "text/time_of_day.h"
 #include "runs/cycle_draws.h"
 #include "runs/picture_runs.h"
 #include "runs/run_graph.h"
 #include "runs/run_times.h"
 #include "text/quoted_name.h"
+#include "text/time_of_day.h"
 
 namespace mapgen {
 
