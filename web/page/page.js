@@ -177,12 +177,16 @@
 
     // While the tab is hidden the display loop rests; shown again, its
     // next pass draws the picture of the moment.
+    // (It runs once the first picture is shown, until the end.)
+    let resting = false;
     document.addEventListener('visibilitychange', () => {
-        if (!window.Module.pauseMainLoop || document.body.dataset.ended !== undefined) return;
-        if (document.hidden) {
+        if (document.hidden && place.dataset.picture !== undefined &&
+            document.body.dataset.ended === undefined) {
             window.Module.pauseMainLoop();
-        } else {
+            resting = true;
+        } else if (!document.hidden && resting) {
             window.Module.resumeMainLoop();
+            resting = false;
         }
     });
 
