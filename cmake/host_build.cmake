@@ -1,6 +1,6 @@
 # This project built again for the machine that builds, with neither SDL nor
 # the tools, beside a cross or 32-bit build: the icon writer a Windows build
-# runs, and the map_digests whose lines a build's must equal.
+# and a page run, and the map_digests whose lines a build's must equal.
 option(MAPGEN_HOST_DIGESTS "Test that map_digests prints what a build for this machine prints" OFF)
 set(MAPGEN_HOST_BUILD ${PROJECT_BINARY_DIR}/host)
 set(MAPGEN_HOST_ICON_WRITER ${MAPGEN_HOST_BUILD}/icon_writers/mapgen_icon_ico)
@@ -9,7 +9,7 @@ set(MAPGEN_HOST_MAP_DIGESTS ${MAPGEN_HOST_BUILD}/tests/determinism/map_digests)
 set(host_build_args)
 set(host_products)
 set(host_testing OFF)
-if(WIN32 AND CMAKE_CROSSCOMPILING AND TARGET mapgen)
+if(CMAKE_CROSSCOMPILING AND MAPGEN_WITH_SDL AND (WIN32 OR EMSCRIPTEN))
     list(APPEND host_build_args --target mapgen_icon_ico)
     list(APPEND host_products ${MAPGEN_HOST_ICON_WRITER})
 endif()

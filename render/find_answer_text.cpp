@@ -4,7 +4,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "render/time_of_day.h"
+#include "text/time_of_day.h"
 
 namespace mapgen {
 

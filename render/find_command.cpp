@@ -11,6 +11,7 @@
 #include "render/missing_picture.h"
 #include "render/standard_output.h"
 #include "text/quoted_name.h"
+#include "text/time_of_day.h"
 
 namespace mapgen {
 

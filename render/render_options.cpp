@@ -12,10 +12,10 @@
 #include "map/map_program.h"
 #include "raster/raster.h"
 #include "render/exit_statuses.h"
-#include "render/time_of_day.h"
 #include "runs/run_start.h"
 #include "runs/run_times.h"
 #include "text/quoted_name.h"
+#include "text/time_of_day.h"
 
 namespace mapgen {
 

@@ -63,8 +63,8 @@ WINE_PACKAGES=(wine wine32:i386)
 
 # The web build (scripts/build-web): emscripten and its optimiser, node for
 # emcc and npm for the page's service worker and the tests' browser driver,
-# Debian's Chromium for the tests, and what fetches SDL's sources.
-WEB_PACKAGES=(cmake make emscripten binaryen nodejs chromium zip dpkg-dev debian-archive-keyring)
+# Debian's Chromium and Firefox for the tests, and what fetches SDL's sources.
+WEB_PACKAGES=(cmake make emscripten binaryen nodejs chromium firefox-esr zip dpkg-dev debian-archive-keyring)
 # npm comes with some builds of node; Debian's own package only where it does not.
 command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
 

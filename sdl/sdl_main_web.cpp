@@ -31,7 +31,7 @@ namespace mapgen {
 namespace {
 
 void tell_page(const PicturePlace& place) {
-    page_shows(place.run_number, place.picture, place.start_ms_of_day);
+    page_shows(place.run_number, place.picture, place.start_ms_of_day, place.start_time);
 }
 
 // Program thread.
@@ -59,8 +59,7 @@ void display_pass(void* data) {
 
 std::optional<PageLink> page_link(int argc, char* argv[]) {
     const ParsedLink parsed = parse_page_link(argc > 1 ? argv[1] : "");
-    if (const auto* bad = std::get_if<BadLink>(&parsed))
-        page_bad_link("This link names no picture: " + bad->reason + ".");
+    if (const std::string line = link_notice(parsed); !line.empty()) page_bad_link(line);
     if (const auto* link = std::get_if<PageLink>(&parsed)) return *link;
     return std::nullopt;
 }

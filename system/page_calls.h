@@ -9,9 +9,11 @@ namespace mapgen {
 // puts on Module. Each runs on the page's main thread.
 
 // The picture shown now: its run, its number in the run and the time of
-// day, in milliseconds, that starts the run. Does not wait for the page.
-void page_shows(std::uint32_t run_number, std::uint32_t picture, std::int64_t start_ms_of_day);
-// The link names no picture, for the reason `line` gives.
+// day that starts the run, in milliseconds and as text.
+void page_shows(std::uint32_t run_number, std::uint32_t picture, std::int64_t start_ms_of_day,
+                const std::string& start_time);
+// What the page says of its link: why it names no picture, or which of its
+// fields were ignored.
 void page_bad_link(const std::string& line);
 // A failure, in one line.
 void page_failed(const std::string& line);

@@ -4,11 +4,12 @@
 
 namespace mapgen {
 
-void page_shows(std::uint32_t run_number, std::uint32_t picture, std::int64_t start_ms_of_day) {
-    // The program thread calls it, and must not wait for a main thread that
-    // may be waiting for it.
-    MAIN_THREAD_ASYNC_EM_ASM({ Module.mapgenShows($0, $1, $2); }, run_number, picture,
-                             static_cast<double>(start_ms_of_day));
+void page_shows(std::uint32_t run_number, std::uint32_t picture, std::int64_t start_ms_of_day,
+                const std::string& start_time) {
+    // It waits, so that the text outlives the call; the main thread waits for
+    // the program thread only once it has finished.
+    MAIN_THREAD_EM_ASM({ Module.mapgenShows($0, $1, $2, UTF8ToString($3)); }, run_number, picture,
+                       static_cast<double>(start_ms_of_day), start_time.c_str());
 }
 
 void page_bad_link(const std::string& line) {

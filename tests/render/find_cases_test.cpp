@@ -10,7 +10,6 @@
 
 #include "find/picture_grid.h"
 #include "find/state_search.h"
-#include "render/time_of_day.h"
 #include "runs/run_start.h"
 #include "runs/run_times.h"
 #include "tests/render/find_answers.h"
@@ -18,6 +17,7 @@
 #include "tests/support/png_writing.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
+#include "text/time_of_day.h"
 
 namespace mapgen {
 namespace {

@@ -1,4 +1,4 @@
-#include "render/time_of_day.h"
+#include "text/time_of_day.h"
 
 #include <cstddef>
 
