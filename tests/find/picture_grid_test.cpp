@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <vector>
@@ -91,6 +92,17 @@ TEST(GridScales, ManyBoxesCoveredGiveTheGridsPart) {
     EXPECT_NEAR(reading.part->pitch, CELL_PITCH, 0.05);
     EXPECT_NEAR(reading.part->area.left, 0, 1);
     EXPECT_NEAR(reading.part->area.right, GRID_COLUMNS * CELL_PITCH - 1, 1);
+}
+
+// The picture with every row of its grid's lines painted as the row below:
+// columns of boxes that no line parts into rows are no grid of boxes.
+TEST(GridScales, BoxesNoLinePartsIntoRowsAreNoPicture) {
+    RgbPicture shot = rgb_of_raster(drawn_picture(STATE, 1));
+    const std::size_t row_bytes = shot.width * 3;
+    for (std::size_t y = 0; y + 1 < shot.height; y += CELL_PITCH) {
+        std::copy_n(&shot.bytes[(y + 1) * row_bytes], row_bytes, &shot.bytes[y * row_bytes]);
+    }
+    EXPECT_TRUE(read_pictures(shot).pictures.empty());
 }
 
 // Two rows of six boxes 5 pixels apart, the second 3 pixels right of the
