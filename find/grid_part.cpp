@@ -207,7 +207,8 @@ BoxesSeen boxes_seen(const RgbPicture& image, const Lattice& grid) {
     return seen;
 }
 
-// The first of the 48 rows of boxes that show the most, and how many.
+// The first of the 48 rows of boxes that show the most, and how many; of
+// rows seen.
 std::pair<long, std::size_t> busiest_rows(const BoxesSeen& seen) {
     std::pair<long, std::size_t> busiest{seen.begin()->first, 0};
     for (const auto& [row, columns] : seen) {
@@ -228,6 +229,9 @@ std::optional<GridPart> biggest_part(const RgbPicture& image) {
     if (!grid) return std::nullopt;
     const double pitch = grid->pitch, last = grid->last;
     const BoxesSeen seen = boxes_seen(image, *grid);
+    // Rows whose last boxes lie apart by a few pixels give a mean on none
+    // of them.
+    if (seen.empty()) return std::nullopt;
     const auto [first_row, most_boxes] = busiest_rows(seen);
     SeenColumns any;
     long top_row = first_row + VISIBLE_ROWS, bottom_row = first_row;

@@ -11,6 +11,9 @@ namespace {
 
 // The part of the pitch a box's inside fills, short of the line between.
 constexpr double BOX_SHARE = 0.95;
+// Far more than the mean of a pitch over an image's rows is off by, far
+// less than a pixel.
+constexpr double PITCH_ROUNDING = 1e-6;
 
 double middle_of(const BoxRowGroup& group) {
     return (group.front()->y + group.back()->y) / 2.0;
@@ -68,8 +71,9 @@ std::vector<RowOfBoxes> rows_on_lattice(const std::vector<BoxRow>& rows) {
     std::vector<RowOfBoxes> boxes;
     for (auto& [index, group] : by_row) {
         // Every row of pixels a pitch down read as boxes: no line parts
-        // them from the next, so they are no grid's.
-        if (static_cast<double>(group.size()) >= pitch) continue;
+        // them from the next, so they are no grid's. The pitch, a mean of
+        // many, lies a rounding off a whole one.
+        if (static_cast<double>(group.size()) >= pitch - PITCH_ROUNDING) continue;
         const double middle = phase + double(index) * pitch;
         if (!boxes.empty()) {
             const long after = std::lround((boxes.back().middle - phase) / pitch);

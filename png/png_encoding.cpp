@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "interfaces/palette.h"
 #include "raster/raster.h"
@@ -23,8 +24,12 @@ constexpr std::uint8_t BIT_DEPTH = 4;
 constexpr std::uint8_t INDEXED_COLOUR = 3;
 constexpr std::uint8_t NO_FILTER = 0;
 
-[[noreturn]] void throw_not_encoded() {
-    throw std::runtime_error("zlib could not encode the picture");
+// zlib's reason: its stream's message when it left one, else its code's.
+[[noreturn]] void throw_not_encoded(const char* reason) {
+    throw std::runtime_error(std::string("zlib could not encode the picture: ") + reason);
+}
+[[noreturn]] void throw_not_encoded(const z_stream& stream, int code) {
+    throw_not_encoded(stream.msg != nullptr ? stream.msg : zError(code));
 }
 
 void append_u32(std::vector<std::uint8_t>& out, std::uint32_t v) {
@@ -40,7 +45,7 @@ void append_chunk(std::vector<std::uint8_t>& out, const char (&type)[5], WriteDa
     out.insert(out.end(), type, type + 4);
     write_data(out);
     const std::size_t length = out.size() - start - 8;
-    if (length > std::numeric_limits<std::int32_t>::max()) throw_not_encoded();
+    if (length > std::numeric_limits<std::int32_t>::max()) throw_not_encoded("too large");
     for (int i = 0; i < 4; ++i) out[start + i] = static_cast<std::uint8_t>(length >> (24 - 8 * i));
     append_u32(
         out, static_cast<std::uint32_t>(crc32(0, &out[start + 4], static_cast<uInt>(length + 4))));
@@ -50,10 +55,10 @@ void append_chunk(std::vector<std::uint8_t>& out, const char (&type)[5], WriteDa
 class Deflater {
   public:
     Deflater(DeflateSettings settings, std::vector<std::uint8_t>& out) : out_(out) {
-        if (deflateInit2(&stream_, settings.level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY) !=
-            Z_OK) {
-            throw_not_encoded();
-        }
+        const int made =
+            deflateInit2(&stream_, settings.level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+        if (made != Z_OK) throw_not_encoded(stream_, made);
+        // It fails only for a stream not made.
         deflateTune(&stream_, settings.good_length, settings.max_lazy, settings.nice_length,
                     settings.max_chain);
     }
@@ -71,7 +76,7 @@ class Deflater {
             stream_.next_out = piece.data();
             stream_.avail_out = static_cast<uInt>(piece.size());
             result = deflate(&stream_, flush);
-            if (result == Z_STREAM_ERROR) throw_not_encoded();
+            if (result == Z_STREAM_ERROR) throw_not_encoded(stream_, result);
             out_.insert(out_.end(), piece.data(), stream_.next_out);
         } while (stream_.avail_out == 0 || (last && result != Z_STREAM_END));
     }

@@ -68,7 +68,8 @@ TEST_P(RefusalReasons, NameWhatTheFinderSawAndNothingElse) {
         EXPECT_NE(why.find(words), std::string::npos) << words << " in: " << why;
     }
     // Boxes all read, yet refused, was said of covered and cut off grids.
-    EXPECT_EQ(why.find("all 49 columns and all 48 rows of its boxes"), std::string::npos) << why;
+    const std::string whole = std::to_string(GRID_COLUMNS * VISIBLE_ROWS);
+    EXPECT_EQ(why.find(whole + " of its " + whole + " boxes"), std::string::npos) << why;
 }
 
 // The window's picture lies at x 0 to 490, its boxes' insides 9 pixels of

@@ -283,6 +283,56 @@ TEST(RasterScreen, ABoxDrawnBetweenTwoOfAColumnIsKept) {
     }
 }
 
+// Columns of boxes as a Screen may be given them: mostly each the next box
+// down, as high or not, its seed where the last one's was or not; now and
+// then a column elsewhere, on or off the raster, ys off whole pixels, a
+// fill of the border's colour, another box drawn or the screen cleared in
+// between. Each fill paints what the rounded calls paint.
+TEST(RasterScreen, RandomColumnsPaintAsTheRoundedCalls) {
+    RasterScreen screen;
+    screen.open_screen();
+    Raster expected;
+    std::uint32_t s = 11;
+    const auto next = [&](std::uint32_t n) {
+        s = s * 1664525u + 1013904223u;
+        return static_cast<int>((s >> 8) % n);
+    };
+    const float halves[] = {0.0f, 0.5f, 0.25f, -0.5f};
+    float x = 0, width = 10, y = 0, height = 10, seed_dy = 1;
+    int border = 15;
+    for (int step = 0; step < 600; ++step) {
+        const int what = next(20);
+        if (what == 0) {
+            x = static_cast<float>(next(700) - 40) + halves[next(4)];
+            width = static_cast<float>(8 + next(24));
+            y = static_cast<float>(next(520) - 60) + (next(3) == 0 ? halves[next(4)] : 0.0f);
+            border = std::array{15, 14, 4}[next(3)];
+        } else if (what == 1) {
+            height = static_cast<float>(2 + next(30));
+        } else if (what == 2) {
+            seed_dy = static_cast<float>(1 + next(static_cast<std::uint32_t>(height)));
+        } else if (what == 3) {
+            const float bx = static_cast<float>(next(640)), by = static_cast<float>(next(480));
+            screen.draw_box(bx, by, bx + 5, by + 4, 15);
+            expected.draw_box(round_to_int(bx), round_to_int(by), round_to_int(bx + 5),
+                              round_to_int(by + 4), 15);
+        } else if (what == 4) {
+            screen.clear_screen();
+            expected.fill_rect(FULL_SCREEN, 0);
+        }
+        if (y >= static_cast<float>(SCREEN_HEIGHT) + 40) y = -static_cast<float>(next(30));
+        const int fill = next(8) == 0 ? border : std::array{1, 2, 6, 14}[next(4)];
+        screen.draw_box(x, y, x + width, y + height, border);
+        screen.boundary_fill(x + 1, y + seed_dy, fill, border);
+        expected.draw_box(round_to_int(x), round_to_int(y), round_to_int(x + width),
+                          round_to_int(y + height), border);
+        expected.boundary_fill(round_to_int(x + 1), round_to_int(y + seed_dy), fill, border);
+        SCOPED_TRACE("step " + std::to_string(step));
+        ASSERT_NO_FATAL_FAILURE(expect_same_picture(screen.raster(), Picture(expected)));
+        y += height;
+    }
+}
+
 // The words the display reads, against the picture it should see.
 void expect_display_reads(const Raster& raster, const Picture& expected) {
     for (int y = 0; y < SCREEN_HEIGHT; ++y) {
