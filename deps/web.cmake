@@ -14,7 +14,10 @@ debian_library(NAME libsdl2 SUITE bookworm PACKAGE libsdl2 LICENSE_FILE LICENSE.
                           -DSDL_THREADS=ON -DSDL_PTHREADS=ON
                           -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF
                           -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_HIDAPI=OFF
-                          -DSDL_OPENGLES=OFF)
+                          -DSDL_OPENGLES=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF
+                          # SDL's own conversions of UTF-8, 16 and 32, not
+                          # musl's iconv with its 134 KB of East Asian tables.
+                          -DSDL_SYSTEM_ICONV=OFF)
 # Its dlopen, dlsym and dlclose are the table's.
 set(sdl12_flags "${web_flags} -Ddlopen=mapgen_sdl2_open -Ddlsym=mapgen_sdl2_symbol -Ddlclose=mapgen_sdl2_close")
 debian_library(NAME sdl12-compat SUITE trixie PACKAGE sdl12-compat DEPENDS libsdl2
@@ -23,6 +26,9 @@ debian_library(NAME sdl12-compat SUITE trixie PACKAGE sdl12-compat DEPENDS libsd
                           -DSDL2_INCLUDE_DIR=${CMAKE_INSTALL_PREFIX}/include/SDL2
                           -DSDL2_LIBRARY=${CMAKE_INSTALL_PREFIX}/lib/libSDL2.a)
 
+option(MAPGEN_SDL2_TABLE_LOG
+       "The table answers with every SDL 2 function, each logged when first called (sdl2_table/log_calls.js)"
+       OFF)
 ExternalProject_Add(sdl2_table
     SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/web/sdl2_table
     PREFIX ${PROJECT_BINARY_DIR}/sdl2_table
@@ -34,5 +40,6 @@ ExternalProject_Add(sdl2_table
                -DCMAKE_INSTALL_PREFIX=${CMAKE_INSTALL_PREFIX}
                "-DCMAKE_C_FLAGS=${web_flags}"
                -DSDL2_RENAMES=${sdl2_renames}
+               -DSDL2_TABLE_LOG=${MAPGEN_SDL2_TABLE_LOG}
                -DSDL2_INCLUDE_DIR=${CMAKE_INSTALL_PREFIX}/include/SDL2
                -DSDL12_SOURCE_DIR=${DEBIAN_SOURCE_CACHE}/sdl12-compat)
