@@ -9,7 +9,8 @@ set(sdl2_renames ${PROJECT_BINARY_DIR}/web/sdl2_renames.h)
 debian_library(NAME libsdl2 SUITE bookworm PACKAGE libsdl2 LICENSE_FILE LICENSE.txt
                PATCH_COMMAND ${CMAKE_COMMAND} -DSOURCE=<SOURCE_DIR> -DRENAMES=${sdl2_renames}
                              -P ${CMAKE_CURRENT_LIST_DIR}/web/sdl2_rename.cmake
-               CMAKE_ARGS "-DCMAKE_C_FLAGS=${web_flags} -include ${sdl2_renames}"
+               # Without RLE surfaces and YUV textures, which the page never asks for.
+               CMAKE_ARGS "-DCMAKE_C_FLAGS=${web_flags} -include ${sdl2_renames} -DSDL_HAVE_RLE=0 -DSDL_HAVE_YUV=0"
                           -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
                           -DSDL_THREADS=ON -DSDL_PTHREADS=ON
                           -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF
