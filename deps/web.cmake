@@ -12,12 +12,13 @@ debian_library(NAME libsdl2 SUITE bookworm PACKAGE libsdl2 LICENSE_FILE LICENSE.
                # Without RLE surfaces and YUV textures, which the page never asks for.
                CMAKE_ARGS "-DCMAKE_C_FLAGS=${web_flags} -include ${sdl2_renames} -DSDL_HAVE_RLE=0 -DSDL_HAVE_YUV=0"
                           -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+                          -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF
                           -DSDL_THREADS=ON -DSDL_PTHREADS=ON
                           -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF
                           -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_HIDAPI=OFF
-                          -DSDL_OPENGLES=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF
-                          # SDL's own conversions of UTF-8, 16 and 32, not
-                          # musl's iconv with its 134 KB of East Asian tables.
+                          -DSDL_OPENGLES=OFF
+                          # Its own conversions, which know UTF-8: musl's
+                          # iconv brings 134 KB of CJK tables.
                           -DSDL_SYSTEM_ICONV=OFF)
 # Its dlopen, dlsym and dlclose are the table's.
 set(sdl12_flags "${web_flags} -Ddlopen=mapgen_sdl2_open -Ddlsym=mapgen_sdl2_symbol -Ddlclose=mapgen_sdl2_close")
