@@ -141,8 +141,9 @@ async function waitForPicture(page, picture, timeout = 20000) {
         const state = await page.evaluate(() => ({
             isolated: window.crossOriginIsolated,
             controlled: Boolean(navigator.serviceWorker && navigator.serviceWorker.controller),
-            place: document.getElementById('place').textContent,
-            notice: document.getElementById('notice').textContent,
+            address: location.href,
+            place: document.getElementById('place')?.textContent,
+            notice: document.getElementById('notice')?.textContent,
         }));
         throw new Error('picture ' + picture + ' not shown: ' + JSON.stringify(state));
     }

@@ -267,6 +267,8 @@ const cases = {
                    defaultViewport: null});
             try {
                 const page = await scaled.newPage();
+                // A tab behind another has its timers held back (Firefox).
+                await page.bringToFront();
                 await page.goto(url + '#state=4321&first=1');
                 await waitForPicture(page, 1);
                 await expectExactAt(page, picture, ratio, 'screen scale');
