@@ -1,6 +1,7 @@
 // Prints the web page's figures for its budgets, measured in headless
 // Chromium: the first picture after loading, the next after a key, the CPU
-// the page takes while it waits, and the site's size gzipped.
+// the page takes while it waits, shown and in a hidden tab (beside a blank
+// tab's), and the site's size gzipped.
 //   NODE_PATH=build-web/npm/node_modules node bench/web_budgets.js build-web/site [RUNS]
 // Run it under `taskset -c 0,1` for the figures of 2 cores.
 'use strict';
@@ -17,7 +18,7 @@ const SETTLE_MS = 2000;
 
 async function pictureShown(page, picture) {
     await page.waitForFunction(
-        k => Number(document.getElementById('place').dataset.picture) === k,
+        k => Number(document.getElementById('place')?.dataset.picture) === k,
         {polling: 5, timeout: 20000}, picture);
 }
 
@@ -47,7 +48,7 @@ async function cpuWhileWaiting(browser, ms) {
 
 function summary(values) {
     const sorted = [...values].sort((a, b) => a - b);
-    return `median ${sorted[sorted.length >> 1].toFixed(1)}, max ${sorted[sorted.length - 1].toFixed(1)}`;
+    return `median ${sorted[sorted.length >> 1].toFixed(2)}, max ${sorted[sorted.length - 1].toFixed(2)}`;
 }
 
 (async () => {
@@ -65,6 +66,8 @@ function summary(values) {
         const again = [];
         const next = [];
         const idle = {};
+        const hidden = {};
+        const blank = {};
         for (let run = 0; run < RUNS; ++run) {
             const context = await browser.createBrowserContext();
             const page = await context.newPage();
@@ -91,6 +94,23 @@ function summary(values) {
             for (const [type, value] of Object.entries(percent)) {
                 (idle[type] = idle[type] || []).push(value);
             }
+            // Another tab in front hides this one; then a blank tab alone.
+            const front = await context.newPage();
+            await front.bringToFront();
+            await page.waitForFunction(() => document.hidden, {timeout: 5000});
+            await sleep(SETTLE_MS);
+            const hiddenPercent = await cpuWhileWaiting(browser, IDLE_MS);
+            await page.bringToFront();
+            await page.waitForFunction(() => !document.hidden, {timeout: 5000});
+            await page.close();
+            await sleep(SETTLE_MS);
+            const blankPercent = await cpuWhileWaiting(browser, IDLE_MS);
+            for (const [type, value] of Object.entries(hiddenPercent)) {
+                (hidden[type] = hidden[type] || []).push(value);
+            }
+            for (const [type, value] of Object.entries(blankPercent)) {
+                (blank[type] = blank[type] || []).push(value);
+            }
             await context.close();
         }
         await browser.close();
@@ -99,9 +119,12 @@ function summary(values) {
         console.log(`${how}: first picture after loading ${summary(first)} ms, ` +
                     `after loading again ${summary(again)} ms; ` +
                     `next picture after a key ${summary(next)} ms`);
-        for (const [type, values] of Object.entries(idle)) {
-            console.log(`  waiting ${IDLE_MS / 1000} s, ${type} processes: ${summary(values)} ` +
-                        `(${values.map(v => v.toFixed(1)).join(' ')}) % of a core`);
+        for (const [what, figures] of [['waiting', idle], ['hidden', hidden],
+                                       ['a blank tab instead', blank]]) {
+            for (const [type, values] of Object.entries(figures)) {
+                console.log(`  ${what} ${IDLE_MS / 1000} s, ${type} processes: ${summary(values)} ` +
+                            `(${values.map(v => v.toFixed(2)).join(' ')}) % of a core`);
+            }
         }
     }
 })();

@@ -104,3 +104,9 @@ add_test(NAME layers.includes_follow_links
                  -DLAYERS=${PROJECT_BINARY_DIR}/include_layers.cmake
                  -P ${PROJECT_SOURCE_DIR}/cmake/check_include_layers.cmake)
 set_tests_properties(layers.includes_follow_links PROPERTIES LABELS unit)
+add_test(NAME layers.planted_includes_fail
+         COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR}
+                 -DLAYERS=${PROJECT_BINARY_DIR}/include_layers.cmake
+                 -DSCRATCH=${PROJECT_BINARY_DIR}/layers_planted
+                 -P ${PROJECT_SOURCE_DIR}/cmake/check_include_layers_test.cmake)
+set_tests_properties(layers.planted_includes_fail PROPERTIES LABELS unit)

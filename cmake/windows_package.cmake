@@ -15,19 +15,19 @@ function(mapgen_windows_text source name)
 endfunction()
 
 set(VERSION ${PROJECT_VERSION})
-configure_file(${PROJECT_SOURCE_DIR}/windows/README.txt.in README.txt @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/windows_resources/README.txt.in README.txt @ONLY)
 mapgen_windows_text(${PROJECT_BINARY_DIR}/README.txt README.txt)
 install(FILES ${PROJECT_BINARY_DIR}/zip/README.txt DESTINATION ${mapgen_zip_folder})
 
-# deps/ installs each library's licence under share/licences.
-mapgen_windows_text(${PROJECT_SOURCE_DIR}/LICENSE licences/mapgen.txt)
-foreach(licence libsdl2:SDL2 sdl12-compat:sdl12-compat libpng1.6:libpng libjpeg-turbo:libjpeg-turbo)
-    string(REPLACE ":" ";" licence ${licence})
-    list(GET licence 0 library)
-    list(GET licence 1 name)
-    find_file(MAPGEN_${library}_LICENCE ${library}.txt PATH_SUFFIXES share/licences REQUIRED)
-    mapgen_windows_text(${MAPGEN_${library}_LICENCE} licences/${name}.txt)
-endforeach()
+# deps/ installs each library's licence under share/licences; zlib is
+# Debian's MinGW package's.
+include(${PROJECT_SOURCE_DIR}/cmake/licences.cmake)
+find_path(MAPGEN_DEPS_LICENCES libsdl2.txt PATH_SUFFIXES share/licences REQUIRED)
+mapgen_licences(${MAPGEN_DEPS_LICENCES} licences)
+while(licences)
+    list(POP_FRONT licences file name)
+    mapgen_windows_text(${file} licences/${name}.txt)
+endwhile()
 mapgen_windows_text(/usr/share/doc/libz-mingw-w64-dev/copyright licences/zlib.txt)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/zip/licences DESTINATION ${mapgen_zip_folder})
 

@@ -85,8 +85,8 @@ function(debian_library)
                           -S <SOURCE_DIR> -B <BINARY_DIR>
         INSTALL_COMMAND ${CMAKE_COMMAND} --install <BINARY_DIR> ${licence_install}
         DEPENDS ${arg_DEPENDS}
-        LOG_CONFIGURE ON
-        LOG_BUILD ON
+        # Its configure and build show as they go, the longest steps of a
+        # cold build; the install's list of files is kept in a log.
         LOG_INSTALL ON
         LOG_OUTPUT_ON_FAILURE ON)
     debian_library_toolchain_files(toolchain_files)

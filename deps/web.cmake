@@ -9,12 +9,17 @@ set(sdl2_renames ${PROJECT_BINARY_DIR}/web/sdl2_renames.h)
 debian_library(NAME libsdl2 SUITE bookworm PACKAGE libsdl2 LICENSE_FILE LICENSE.txt
                PATCH_COMMAND ${CMAKE_COMMAND} -DSOURCE=<SOURCE_DIR> -DRENAMES=${sdl2_renames}
                              -P ${CMAKE_CURRENT_LIST_DIR}/web/sdl2_rename.cmake
-               CMAKE_ARGS "-DCMAKE_C_FLAGS=${web_flags} -include ${sdl2_renames}"
+               # Without RLE surfaces and YUV textures, which the page never asks for.
+               CMAKE_ARGS "-DCMAKE_C_FLAGS=${web_flags} -include ${sdl2_renames} -DSDL_HAVE_RLE=0 -DSDL_HAVE_YUV=0"
                           -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+                          -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF
                           -DSDL_THREADS=ON -DSDL_PTHREADS=ON
                           -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF
                           -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_HIDAPI=OFF
-                          -DSDL_OPENGLES=OFF)
+                          -DSDL_OPENGLES=OFF
+                          # Its own conversions, which know UTF-8: musl's
+                          # iconv brings 134 KB of CJK tables.
+                          -DSDL_SYSTEM_ICONV=OFF)
 # Its dlopen, dlsym and dlclose are the table's.
 set(sdl12_flags "${web_flags} -Ddlopen=mapgen_sdl2_open -Ddlsym=mapgen_sdl2_symbol -Ddlclose=mapgen_sdl2_close")
 debian_library(NAME sdl12-compat SUITE trixie PACKAGE sdl12-compat DEPENDS libsdl2
@@ -23,6 +28,9 @@ debian_library(NAME sdl12-compat SUITE trixie PACKAGE sdl12-compat DEPENDS libsd
                           -DSDL2_INCLUDE_DIR=${CMAKE_INSTALL_PREFIX}/include/SDL2
                           -DSDL2_LIBRARY=${CMAKE_INSTALL_PREFIX}/lib/libSDL2.a)
 
+option(MAPGEN_SDL2_TABLE_LOG
+       "The table answers with every SDL 2 function, each logged when first called (sdl2_table/log_calls.js)"
+       OFF)
 ExternalProject_Add(sdl2_table
     SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/web/sdl2_table
     PREFIX ${PROJECT_BINARY_DIR}/sdl2_table
@@ -34,5 +42,6 @@ ExternalProject_Add(sdl2_table
                -DCMAKE_INSTALL_PREFIX=${CMAKE_INSTALL_PREFIX}
                "-DCMAKE_C_FLAGS=${web_flags}"
                -DSDL2_RENAMES=${sdl2_renames}
+               -DSDL2_TABLE_LOG=${MAPGEN_SDL2_TABLE_LOG}
                -DSDL2_INCLUDE_DIR=${CMAKE_INSTALL_PREFIX}/include/SDL2
                -DSDL12_SOURCE_DIR=${DEBIAN_SOURCE_CACHE}/sdl12-compat)

@@ -12,3 +12,10 @@ debian_library(NAME libpng1.6 SUITE bookworm PACKAGE libpng1.6 LICENSE_FILE LICE
 debian_library(NAME libjpeg-turbo SUITE bookworm PACKAGE libjpeg-turbo LICENSE_FILE LICENSE.md
                CMAKE_ARGS -DCMAKE_SYSTEM_PROCESSOR=i686 -DENABLE_SHARED=OFF
                           -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF)
+# Static too; the decoder alone is needed, none of its programs.
+debian_library(NAME libwebp SUITE bookworm PACKAGE libwebp LICENSE_FILE COPYING
+               CMAKE_ARGS -DBUILD_SHARED_LIBS=OFF -DWEBP_BUILD_ANIM_UTILS=OFF
+                          -DWEBP_BUILD_CWEBP=OFF -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF
+                          -DWEBP_BUILD_IMG2WEBP=OFF -DWEBP_BUILD_VWEBP=OFF
+                          -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF
+                          -DWEBP_BUILD_EXTRAS=OFF)

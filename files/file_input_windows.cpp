@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "files/file_input.h"
+#include "files/windows_names.h"
 
 namespace mapgen {
 
@@ -12,6 +13,8 @@ namespace fs = std::filesystem;
 // The kind is looked at before opening: a file swapped in between is
 // opened as it is. The wide name reaches every path Windows can hold.
 OpenedFile open_regular_file(const fs::path& path, Links links) {
+    // Windows would open another name, or a device.
+    if (std::string fault = windows_path_fault(path); !fault.empty()) return {nullptr, fault};
     std::error_code error;
     const fs::file_status status =
         links == Links::REFUSE ? fs::symlink_status(path, error) : fs::status(path, error);

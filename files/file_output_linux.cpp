@@ -8,6 +8,7 @@
 
 #include "files/file_input_linux.h"
 #include "files/file_output.h"
+#include "files/held_stops.h"
 #include "files/named_temporary.h"
 #include "text/quoted_name.h"
 
@@ -62,6 +63,7 @@ int link_unnamed(int fd, int dir, const std::string& name) {
 // next run knows for left.
 int replace_with(int fd, int dir, const std::string& name) {
     if (flock(fd, LOCK_EX) != 0) return errno;
+    const HeldStops held;
     for (;;) {
         const std::string temporary = fresh_name(name);
         const int error = link_unnamed(fd, dir, temporary);
@@ -118,6 +120,7 @@ void write_through_named_temporary(const OutputFolder& folder, const std::string
                                    std::span<const std::uint8_t> bytes, Existing existing) {
     const int dir = static_cast<int>(folder.native_handle());
     std::string temporary;
+    const HeldStops held;
     const Descriptor file(locked_temporary(dir, name, temporary));
     if (file.fd < 0) fail(folder, name, errno);
     int error = write_all(file.fd, bytes) ? 0 : errno;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "files/file_output.h"
+#include "files/held_stops.h"
 #include "text/quoted_name.h"
 
 namespace mapgen {
@@ -61,6 +62,7 @@ void write_temporary(const fs::path& target, std::span<const std::uint8_t> bytes
 void OutputFolder::write(const std::string& name, std::span<const std::uint8_t> bytes,
                          Existing existing) const {
     const fs::path target = path_ / name;
+    const HeldStops held;
     HeldTemporary temporary;
     write_temporary(target, bytes, temporary);
     if (existing == Existing::KEEP) {

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "files/file_output.h"
+#include "files/windows_names.h"
 #include "text/quoted_name.h"
 
 namespace mapgen {
@@ -26,6 +27,10 @@ std::string last_error() {
 // rename, remove or replace it, and its path keeps naming it.
 OutputFolder::OutputFolder(const fs::path& path, Missing missing)
     : path_(path), handle_(reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE)) {
+    // Before anything is made: Windows would make another name, or open a device.
+    if (const std::string fault = windows_path_fault(path); !fault.empty()) {
+        throw OutputError(in_quotes(path.string()) + " " + fault);
+    }
     refuse_unusable_folder(path);
     std::error_code error;
     if (missing == Missing::CREATE) {

@@ -153,6 +153,10 @@ class BoxChain {
 
 }  // namespace
 
+GridKey key_of(const BoxRow& row) {
+    return {std::lround(row.middles.back() / 4), std::lround(row.pitch * 4)};
+}
+
 bool close_to(double value, double expected) {
     return std::fabs(value - expected) <= 2.0 + expected / 20.0;
 }

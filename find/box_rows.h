@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
-#include "find/rgb_picture.h"
 #include "find/visible_boxes.h"
+#include "image/rgb_picture.h"
 
 namespace mapgen {
 
@@ -25,6 +26,11 @@ struct BoxRow {
     std::vector<double> middles;
     double pitch;
 };
+
+// Rows of boxes whose last box lies within two pixels, as far apart, are
+// of the same grid.
+using GridKey = std::pair<long, long>;
+GridKey key_of(const BoxRow& row);
 
 // Whether a length is the expected one, give or take scaling's rounding.
 bool close_to(double value, double expected);

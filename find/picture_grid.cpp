@@ -10,6 +10,7 @@
 
 #include "find/box_rows.h"
 #include "find/palette_match.h"
+#include "find/rows_of_boxes.h"
 
 namespace mapgen {
 
@@ -21,24 +22,20 @@ constexpr int MOST_HIDDEN_BOXES = 24;
 // A row of pixels through a grid shows this many of its boxes at least,
 // those at either end may be hidden.
 constexpr std::size_t FEWEST_IN_A_ROW = GRID_COLUMNS - MOST_HIDDEN_TOGETHER;
-// Boxes one after another that tell where a grid cut off or covered lies.
-constexpr std::size_t FEWEST_OF_A_PART = 5;
 // More pictures than any screen shows side by side and stacked.
 constexpr int MOST_GRIDS_TRIED = 64;
-// The part of the pitch a box's inside fills, short of the line between.
-constexpr double BOX_SHARE = 0.95;
+// The part of the pitch a row's or column's middle, as the pixels seen
+// through it tell, may lie off the grid's even spacing.
+constexpr double MOST_SHIFT_SHARE = 0.3;
+// Rows or columns whose middle may lie further off, as where a JPEG's
+// blocks blur most of a row's pixels.
+constexpr int MOST_FAR_OFF = 4;
 
 // Where a grid's last box is, and how far apart its boxes are.
 struct GridColumns {
     double last_middle;
     double pitch;
 };
-
-// Two pixels either way are the same grid.
-using GridKey = std::pair<long, long>;
-GridKey key_of(const BoxRow& row) {
-    return {std::lround(row.middles.back() / 4), std::lround(row.pitch * 4)};
-}
 
 // The rows of pixels by the grid they show, and the grid most of them show.
 std::map<GridKey, std::vector<const BoxRow*>> rows_by_grid(const std::vector<BoxRow>& rows,
@@ -115,65 +112,59 @@ std::vector<std::vector<BoxRow>> rows_of_each_grid(std::vector<BoxRow> rows) {
     return grids;
 }
 
-// The rows of pixels read through one row of boxes, in order.
-using BoxRowGroup = std::vector<const BoxRow*>;
-
-double middle_of(const BoxRowGroup& group) {
-    return (group.front()->y + group.back()->y) / 2.0;
-}
-
-// A row of boxes: where its middle lies, and the rows of pixels read
-// through it; none where the rows of boxes either side tell where it is
-// but no row of pixels through it was read, as where a JPEG's blocks blur
-// every one of them.
-struct RowOfBoxes {
-    double middle;
-    BoxRowGroup pixel_rows;
+// The line through the middles kept, from the first one's index: where it
+// starts and how far apart it puts them.
+struct Spacing {
+    double start, pitch;
+    double at(std::size_t i) const { return start + double(i) * pitch; }
 };
 
-// Each row of boxes as the rows of pixels through it, in order. A thin
-// line across a row of boxes parts its rows of pixels in two that still
-// lie within one box's height: they are one row of boxes.
-std::vector<RowOfBoxes> rows_of_boxes(const std::vector<BoxRow>& rows) {
-    std::vector<BoxRowGroup> groups;
-    for (const BoxRow& row : rows) {
-        if (groups.empty() || groups.back().back()->y + 1 != row.y) groups.emplace_back();
-        groups.back().push_back(&row);
+Spacing fitted(const std::vector<double>& middles, const std::vector<bool>& kept) {
+    double count = 0, mean_index = 0, mean = 0;
+    for (std::size_t i = 0; i < middles.size(); ++i) {
+        if (!kept[i]) continue;
+        ++count;
+        mean_index += double(i);
+        mean += middles[i];
     }
-    std::vector<BoxRowGroup> joined;
-    for (BoxRowGroup& group : groups) {
-        if (!joined.empty() &&
-            group.back()->y - joined.back().front()->y + 1 <= group.back()->pitch * BOX_SHARE) {
-            joined.back().insert(joined.back().end(), group.begin(), group.end());
-        } else {
-            joined.push_back(std::move(group));
-        }
+    mean_index /= count;
+    mean /= count;
+    double covariance = 0, variance = 0;
+    for (std::size_t i = 0; i < middles.size(); ++i) {
+        if (!kept[i]) continue;
+        covariance += (double(i) - mean_index) * (middles[i] - mean);
+        variance += (double(i) - mean_index) * (double(i) - mean_index);
     }
-    std::vector<RowOfBoxes> boxes;
-    for (BoxRowGroup& group : joined) {
-        const double middle = middle_of(group);
-        if (!boxes.empty()) {
-            const double last = boxes.back().middle, apart = middle - last;
-            const long steps = std::lround(apart / group.front()->pitch);
-            if (steps >= 2 && steps <= MOST_HIDDEN_TOGETHER + 1 &&
-                close_to(apart, static_cast<double>(steps) * group.front()->pitch)) {
-                for (long step = 1; step < steps; ++step) {
-                    boxes.push_back({last + apart * static_cast<double>(step) / steps, {}});
-                }
-            }
-        }
-        boxes.push_back({middle, std::move(group)});
-    }
-    return boxes;
+    const double pitch = covariance / variance;
+    return {mean - mean_index * pitch, pitch};
 }
 
-bool evenly_spaced(const std::vector<double>& middles) {
-    const double pitch = (middles.back() - middles.front()) / double(middles.size() - 1);
-    for (std::size_t i = 1; i < middles.size(); ++i) {
-        if (!close_to(middles[i] - middles[i - 1], pitch)) return false;
+// Whether the middles are evenly spaced, give or take what blur and JPEG's
+// blocks shift each by, a few aside that they shift further: each then
+// put where the line through the others puts it, so that a box is read
+// about its true middle.
+bool evenly_spaced(std::vector<double>& middles) {
+    std::vector<bool> kept(middles.size(), true);
+    for (int aside = 0;; ++aside) {
+        const Spacing line = fitted(middles, kept);
+        // Half a pixel short of the smallest pitch is scaling's rounding.
+        if (line.pitch < SMALLEST_BOX + 0.5) return false;
+        std::size_t worst = 0;
+        double worst_off = -1;
+        for (std::size_t i = 0; i < middles.size(); ++i) {
+            const double off = std::fabs(middles[i] - line.at(i));
+            if (kept[i] && off > worst_off) {
+                worst = i;
+                worst_off = off;
+            }
+        }
+        if (worst_off <= MOST_SHIFT_SHARE * line.pitch + 0.5) {
+            for (std::size_t i = 0; i < middles.size(); ++i) middles[i] = line.at(i);
+            return true;
+        }
+        if (aside == MOST_FAR_OFF) return false;
+        kept[worst] = false;
     }
-    // Half a pixel short of the smallest pitch is scaling's rounding.
-    return pitch >= SMALLEST_BOX + 0.5;
 }
 
 // The palette colour around (x, y): the map colour most of the pixels
@@ -267,69 +258,39 @@ std::vector<BoxRow> rows_of_image(const RgbPicture& image, std::size_t fewest, i
     return rows;
 }
 
-GridPart part_at(const RgbPicture& image, int columns, int rows, double pitch, PixelArea area,
-                 int hidden) {
-    const double edge = pitch * 1.5;
-    GridPart part{columns, rows, pitch, area, hidden, false, false, false, false, false};
-    part.gaps = rows < std::lround((area.bottom - area.top + 1) / pitch);
-    part.at_left = area.left < edge;
-    part.at_top = area.top < edge;
-    part.at_right = area.right > static_cast<double>(image.width) - 1 - edge;
-    part.at_bottom = area.bottom > static_cast<double>(image.height) - 1 - edge;
-    return part;
+// Whether boxes that far apart are boxes this far apart joined, as a
+// scaling too small to keep every line leaves them.
+bool lines_lost(double pitch, double small_pitch) {
+    const double boxes = pitch / small_pitch;
+    return boxes > 1.5 && std::fabs(boxes - std::round(boxes)) < 0.15;
 }
 
-// What the rows of pixels through one grid show, gathered row by row so
-// that the rows themselves need not be kept.
-struct GridStretch {
-    std::size_t columns = 0;
-    int groups = 0;
-    int rows = 0;
-    double pitch_sum = 0, left = 1e9, right = -1;
-    int top = 0, bottom = -1;
-};
-
-// The biggest stretch of a grid among runs of a few boxes or more.
-std::optional<GridPart> biggest_part(const RgbPicture& image) {
-    std::map<GridKey, GridStretch> stretches;
-    for (std::size_t y = 0; y < image.height; ++y) {
-        for (const BoxRow& row : box_rows(image, y, FEWEST_OF_A_PART, SMALLEST_BOX)) {
-            if (std::isnan(row.middles.back())) continue;
-            GridStretch& s = stretches[key_of(row)];
-            if (s.rows == 0) s.top = row.y;
-            if (s.rows == 0 || s.bottom + 1 != row.y) ++s.groups;
-            ++s.rows;
-            s.bottom = row.y;
-            s.columns = std::max(s.columns, row.middles.size());
-            s.pitch_sum += row.pitch;
-            s.left = std::min(s.left, row.middles.front());
-            s.right = std::max(s.right, row.middles.back());
+// The pictures of 48 rows of boxes at a time, evenly spaced, added to the
+// reading, and the first grid read whole whose boxes too many hide; how
+// many pictures.
+std::size_t read_rows(const RgbPicture& image, const std::vector<RowOfBoxes>& groups,
+                      GridReading& reading) {
+    std::size_t found_here = 0;
+    for (std::size_t first = 0; first + VISIBLE_ROWS <= groups.size();) {
+        const auto found =
+            picture_of(image, std::span(groups).subspan(first, std::size_t{VISIBLE_ROWS}));
+        if (!found) {
+            ++first;
+            continue;
         }
-    }
-    std::optional<GridPart> biggest;
-    for (const auto& [key, s] : stretches) {
-        const double pitch = s.pitch_sum / s.rows;
-        const PixelArea area{static_cast<int>(std::lround(s.left - pitch / 2)), s.top,
-                             static_cast<int>(std::lround(s.right + pitch / 2)), s.bottom};
-        const int across = static_cast<int>(std::min<std::size_t>(s.columns, GRID_COLUMNS));
-        const int down = std::min(s.groups, VISIBLE_ROWS);
-        if (!biggest || across * down > biggest->columns * biggest->rows) {
-            biggest = part_at(image, across, down, pitch, area, 0);
+        const auto& [picture, hidden] = *found;
+        if (hidden <= MOST_HIDDEN_BOXES) {
+            reading.pictures.push_back(picture);
+            ++found_here;
+            first += VISIBLE_ROWS;
+            continue;
         }
+        if (!reading.part) reading.part = covered_grid(picture.boxes, picture.area);
+        // Rows put in over what lies between two pictures one above the
+        // other show no map colour: the next picture may begin a row on.
+        ++first;
     }
-    return biggest;
-}
-
-// How far apart boxes too small to read are, if there are any.
-std::optional<double> pitch_of_small_boxes(const RgbPicture& image) {
-    std::vector<double> pitches;
-    for (std::size_t y = 0; y < image.height; ++y) {
-        for (const BoxRow& row : box_rows(image, y, FEWEST_IN_A_ROW, 1))
-            pitches.push_back(row.pitch);
-    }
-    if (pitches.empty()) return std::nullopt;
-    std::nth_element(pitches.begin(), pitches.begin() + pitches.size() / 2, pitches.end());
-    return pitches[pitches.size() / 2];
+    return found_here;
 }
 
 }  // namespace
@@ -338,47 +299,29 @@ GridReading read_pictures(const RgbPicture& image) {
     GridReading reading;
     for (const std::vector<BoxRow>& grid :
          rows_of_each_grid(rows_of_image(image, FEWEST_IN_A_ROW, SMALLEST_BOX))) {
-        const std::vector<RowOfBoxes> groups = rows_of_boxes(grid);
-        // Rows of boxes 48 at a time, evenly spaced: one picture each.
-        for (std::size_t first = 0; first + VISIBLE_ROWS <= groups.size();) {
-            const auto found =
-                picture_of(image, std::span(groups).subspan(first, std::size_t{VISIBLE_ROWS}));
-            if (!found) {
-                ++first;
-                continue;
-            }
-            const auto& [picture, hidden] = *found;
-            if (hidden <= MOST_HIDDEN_BOXES) {
-                reading.pictures.push_back(picture);
-                first += VISIBLE_ROWS;
-                continue;
-            }
-            if (!reading.part) {
-                const PixelArea& a = picture.area;
-                reading.part = part_at(image, GRID_COLUMNS, VISIBLE_ROWS,
-                                       (a.right - a.left + 1) / double(GRID_COLUMNS), a, hidden);
-            }
-            // Rows put in over what lies between two pictures one above
-            // the other show no map colour: the next picture may begin
-            // a row on.
-            ++first;
+        if (read_rows(image, rows_of_boxes(grid), reading) == 0) {
+            read_rows(image, rows_on_lattice(grid), reading);
         }
     }
     std::sort(reading.pictures.begin(), reading.pictures.end(),
               [](const FoundPicture& a, const FoundPicture& b) {
                   return std::pair{a.area.top, a.area.left} < std::pair{b.area.top, b.area.left};
               });
-    if (reading.pictures.empty() && !reading.part) reading.part = biggest_part(image);
     if (reading.pictures.empty() && !reading.part) {
-        reading.too_small_pitch = pitch_of_small_boxes(image);
+        // Boxes too small to read leave the odd run of boxes wide enough,
+        // which seem a part of a grid; half a grid's boxes read are not
+        // that, nor worth another look at every row.
+        const auto part = biggest_part(image);
+        const bool most_read = part && part->boxes * 2 >= GRID_COLUMNS * VISIBLE_ROWS;
+        const auto small = most_read ? std::nullopt : small_boxes(image);
+        if (small && (!part || small->boxes > part->boxes || part->pitch < TOO_SMALL_PITCH ||
+                      lines_lost(part->pitch, small->pitch))) {
+            reading.too_small_pitch = small->pitch;
+        } else {
+            reading.part = part;
+        }
     }
     return reading;
-}
-
-std::optional<VisibleBoxes> find_visible_boxes(const RgbPicture& image) {
-    GridReading reading = read_pictures(image);
-    if (reading.pictures.empty()) return std::nullopt;
-    return reading.pictures.front().boxes;
 }
 
 }  // namespace mapgen

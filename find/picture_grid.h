@@ -3,34 +3,17 @@
 #include <optional>
 #include <vector>
 
-#include "find/rgb_picture.h"
+#include "find/grid_part.h"
 #include "find/visible_boxes.h"
+#include "image/rgb_picture.h"
 
 namespace mapgen {
-
-// Pixels of an image, inclusive.
-struct PixelArea {
-    int left, top, right, bottom;
-};
 
 // A finished picture of the program in an image: its boxes, and the pixels
 // they cover.
 struct FoundPicture {
     VisibleBoxes boxes;
     PixelArea area;
-};
-
-// The most of a grid an image shows that holds no whole picture.
-struct GridPart {
-    int columns;   // boxes across, of GRID_COLUMNS
-    int rows;      // rows of boxes, of VISIBLE_ROWS
-    double pitch;  // pixels from a box's middle to the next
-    PixelArea area;
-    int hidden;  // boxes of another colour in their middles
-    // Whether rows of boxes are missing between those seen.
-    bool gaps;
-    // The image edges it reaches, where the rest of it may lie beyond.
-    bool at_left, at_top, at_right, at_bottom;
 };
 
 struct GridReading {
@@ -48,8 +31,5 @@ struct GridReading {
 // as the nearest palette colour. Pictures side by side or one above
 // another are found each on its own.
 GridReading read_pictures(const RgbPicture& image);
-
-// The first picture read_pictures finds, if any.
-std::optional<VisibleBoxes> find_visible_boxes(const RgbPicture& image);
 
 }  // namespace mapgen

@@ -1,4 +1,4 @@
-// libFuzzer's target: any bytes as the PNG or JPEG file --find reads,
+// libFuzzer's target: any bytes as the PNG, JPEG or WebP file --find reads,
 // through the reader, the box finder and the bounded search of every
 // picture found.
 #include <zlib.h>

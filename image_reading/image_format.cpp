@@ -55,6 +55,7 @@ std::string_view named(std::span<const std::uint8_t> start) {
 ImageFormat format_of(std::span<const std::uint8_t> start) {
     if (starts(start, SIGNATURES[0])) return ImageFormat::PNG;
     if (starts(start, SIGNATURES[1])) return ImageFormat::JPEG;
+    if (starts(start, SIGNATURES[5])) return ImageFormat::WEBP;
     return ImageFormat::OTHER;
 }
 

@@ -7,7 +7,7 @@
 namespace mapgen {
 
 // What a file's first bytes say it holds.
-enum class ImageFormat { PNG, JPEG, OTHER };
+enum class ImageFormat { PNG, JPEG, WEBP, OTHER };
 
 // Enough of a file's start to tell its format.
 inline constexpr std::size_t SIGNATURE_BYTES_READ = 16;

@@ -9,17 +9,18 @@
 #include "jpeg/jpeg_reading.h"
 #include "png/png_reading.h"
 #include "text/quoted_name.h"
+#include "webp/webp_reading.h"
 
 namespace mapgen {
 
 namespace {
 
-constexpr std::string_view SAVE_AS = "save the screenshot as PNG or JPEG";
+constexpr std::string_view SAVE_AS = "save the screenshot as PNG, JPEG or WebP";
 
 [[noreturn]] void refuse_other(std::span<const std::uint8_t> start, const std::string& name) {
     const std::string_view format = other_format_named(start);
     if (format.empty()) {
-        throw PictureFileError(name + " is neither a PNG nor a JPEG file: " + std::string(SAVE_AS));
+        throw PictureFileError(name + " is not a PNG, JPEG or WebP file: " + std::string(SAVE_AS));
     }
     throw PictureFileError(name + " is " + std::string(format) +
                            ", which is not read: " + std::string(SAVE_AS));
@@ -50,6 +51,8 @@ RgbPicture read_image_as_rgb(std::FILE* stream, const std::string& name) {
             return read_png_as_rgb(stream, name);
         case ImageFormat::JPEG:
             return read_jpeg_as_rgb(stream, name);
+        case ImageFormat::WEBP:
+            return read_webp_as_rgb(stream, name);
         case ImageFormat::OTHER:
             break;
     }

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <string>
 
-#include "find/rgb_picture.h"
 #include "image/image_limits.h"
+#include "image/rgb_picture.h"
 
 namespace mapgen {
 
-// A PNG or JPEG file as 8-bit RGB, the reader chosen by the file's first
+// A PNG, JPEG or WebP file as 8-bit RGB, the reader chosen by the file's first
 // bytes. Throws PictureFileError for a file that cannot be opened or read,
 // or is of another format, which the message names.
 RgbPicture read_image_as_rgb(const std::filesystem::path& file);

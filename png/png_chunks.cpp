@@ -1,5 +1,7 @@
 #include "png/png_chunks.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -58,6 +60,18 @@ bool PngChunks::skip(std::uint64_t bytes) {
     return true;
 }
 
+// Its checksum is checked, as libpng would: a damaged one is dropped.
+bool PngChunks::keep_exif(std::uint32_t length) {
+    std::vector<std::uint8_t> chunk(4 + length + CHECKSUM_BYTES);
+    std::copy_n(piece_.data() + 4, 4, chunk.data());
+    if (read(chunk.data() + 4, length + CHECKSUM_BYTES) < length + CHECKSUM_BYTES) return false;
+    const auto sum = static_cast<std::uint32_t>(crc32(0, chunk.data(), 4 + length));
+    if (sum == big_endian(chunk.data() + 4 + length)) {
+        exif_.assign(chunk.begin() + 4, chunk.begin() + 4 + length);
+    }
+    return true;
+}
+
 std::span<const std::uint8_t> PngChunks::next() {
     for (;;) {
         if (left_of_image_data_ > 0) {
@@ -76,6 +90,7 @@ std::span<const std::uint8_t> PngChunks::next() {
         // libpng refuses a length no PNG has.
         if (length > LARGEST_VALID_LENGTH) return {piece_.data(), got};
         if (std::memcmp(type, "IDAT", 4) == 0) {
+            image_data_seen_ = true;
             left_of_image_data_ = std::uint64_t{length} + CHECKSUM_BYTES;
             return {piece_.data(), got};
         }
@@ -83,6 +98,11 @@ std::span<const std::uint8_t> PngChunks::next() {
             throw ChunkRefused("has a chunk of " + std::to_string(length) + " bytes, over the " +
                                std::to_string(MAX_CHUNK_BYTES >> 20) +
                                " MiB this reader takes of any chunk but the image data");
+        }
+        if (std::memcmp(type, "eXIf", 4) == 0 && exif_.empty() && !image_data_seen_ &&
+            length <= MAX_EXIF_BYTES) {
+            if (!keep_exif(length)) return {};
+            continue;
         }
         if (is_ancillary(type)) {
             if (++skipped_ > MAX_SKIPPED_CHUNKS) {

@@ -7,7 +7,10 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
+#include "image/exif_orientation.h"
+#include "image/pixel_placement.h"
 #include "png/png_chunks.h"
 
 namespace mapgen {
@@ -29,7 +32,11 @@ std::uint32_t big_endian(const std::uint8_t* bytes) {
 // What the callbacks share. libpng reports by longjmp, so the reasons are
 // plain arrays and the callbacks throw nothing.
 struct Reading {
+    const PngChunks* chunks = nullptr;
     RgbPicture picture;
+    PixelPlacement placement{1, 0, 0};
+    // A stored row, where the rows are not stored as shown.
+    std::vector<std::uint8_t> row;
     int last_pass = 0;
     bool rows_done = false;
     bool at_end = false;  // IEND read
@@ -68,14 +75,22 @@ void on_info(png_structp png, png_infop info) {
     png_set_gray_to_rgb(png);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
+    // The chunks before the image data are passed by now, EXIF's among them.
+    reading.placement =
+        PixelPlacement(exif_orientation(reading.chunks->exif()), png_get_image_width(png, info),
+                       png_get_image_height(png, info));
+    const PixelPlacement& placement = reading.placement;
     RgbPicture& picture = reading.picture;
-    picture.width = png_get_image_width(png, info);
-    picture.height = png_get_image_height(png, info);
-    if (png_get_rowbytes(png, info) != picture.width * 3) png_error(png, "unexpected row layout");
+    picture.width = placement.shown_width();
+    picture.height = placement.shown_height();
+    if (png_get_rowbytes(png, info) != placement.stored_width() * 3) {
+        png_error(png, "unexpected row layout");
+    }
     reading.last_pass = last_pass(png, info);
     // png_error leaves by longjmp, which must not leave a handler unfinished.
     try {
         picture.bytes.resize(picture.width * picture.height * 3);
+        if (!placement.as_stored()) reading.row.resize(placement.stored_width() * 3);
     } catch (const std::bad_alloc&) {
         reading.out_of_memory = true;
     }
@@ -85,11 +100,19 @@ void on_info(png_structp png, png_infop info) {
 void on_row(png_structp png, png_bytep row, png_uint_32 y, int pass) {
     Reading& reading = reading_of(png);
     RgbPicture& picture = reading.picture;
-    if (y >= picture.height) return;
-    png_progressive_combine_row(png, &picture.bytes[y * picture.width * 3], row);
+    const PixelPlacement& placement = reading.placement;
+    if (y >= placement.stored_height()) return;
+    if (placement.as_stored()) {
+        png_progressive_combine_row(png, &picture.bytes[y * picture.width * 3], row);
+    } else {
+        // An interlaced pass fills in the row as placed so far.
+        placement.take_row(y, picture.bytes.data(), reading.row.data());
+        png_progressive_combine_row(png, reading.row.data(), row);
+        placement.place_row(y, reading.row.data(), picture.bytes.data());
+    }
     // The rest of the file is not fed: its compressed data may go on for
     // gigabytes that inflate to nothing.
-    if (pass == reading.last_pass && y + 1 == picture.height) reading.rows_done = true;
+    if (pass == reading.last_pass && y + 1 == placement.stored_height()) reading.rows_done = true;
 }
 
 // Damaged compressed data may end the rows early with no more than a
@@ -156,6 +179,7 @@ RgbPicture read_png_as_rgb(std::FILE* stream, const std::string& name) {
     bool ended_early = false;
     int read_errno = 0;
     PngChunks chunks(stream, std::span(header).subspan(SIGNATURE_BYTES));
+    reading.chunks = &chunks;
     bool fed = false;
     try {
         fed = feed(structs.png, structs.info, chunks, header.data(), reading, ended_early,

@@ -1,5 +1,6 @@
 #include "raster/raster.h"
 
+#include <cstring>
 #include <utility>
 
 namespace mapgen {
@@ -27,13 +28,13 @@ void paint_whole_rows(Word* from, Word* to, std::uint64_t colour) {
 Raster::Raster() : words_(static_cast<std::size_t>(WORDS_PER_ROW) * SCREEN_HEIGHT) {}
 
 std::vector<std::uint8_t> Raster::pixels() const {
-    std::vector<std::uint8_t> pixels;
-    pixels.reserve(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT);
+    // A word's bytes are its pixels in order.
+    std::uint8_t* to = pixels.data();
     for (const Word& w : words_) {
         const std::uint64_t value = w.load(std::memory_order_relaxed);
-        for (int b = 0; b < PIXELS_PER_WORD; ++b) {
-            pixels.push_back(static_cast<std::uint8_t>(value >> (8 * b)));
-        }
+        std::memcpy(to, &value, sizeof value);
+        to += sizeof value;
     }
     return pixels;
 }

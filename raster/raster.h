@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "interfaces/palette.h"
 #include "raster/pixel_words.h"
 
 namespace mapgen {
@@ -88,15 +90,26 @@ class Raster {
         // and beyond it.
         int words = 0, first_word = 0, inside_left = 0, beyond = 0;
         std::uint8_t border_index = 0;
+        // Tells these columns from others that the one pass paints; 0 for
+        // those it cannot.
+        std::uint64_t key = 0;
         std::uint64_t kept = 0;  // the first word's pixels left of the box
-        // Each word in a row with a side across it; in an inside row, its
-        // sides, and where it takes the fill.
-        std::array<std::uint64_t, 3> side{}, inside_sides{}, inside_fill{};
+        // Each word of a row with a side across it, and of an inside row for
+        // each fill colour.
+        std::array<std::uint64_t, 3> side{};
+        std::array<std::array<std::uint64_t, 3>, PALETTE_SIZE> inside{};
     };
     static BoxColumns box_columns(int x1, int x2, int x, int colour, int border);
     // draw_box_then_fill for the box of those columns from row y1 to row y2,
     // the seed at row y (raster_box_fill.cpp).
-    void draw_column_box_then_fill(const BoxColumns& columns, int y1, int y2, int y, int fill);
+    // True when it painted in one pass.
+    bool draw_column_box_then_fill(const BoxColumns& columns, int y1, int y2, int y, int fill);
+    // draw_column_box_then_fill for the box just below the last one it
+    // painted in one pass: the same columns, its top that box's bottom, as
+    // high, the seed inside it. When nothing was drawn since and the box
+    // lies wholly on the raster it paints it in one pass and returns true;
+    // else it returns false, painting nothing. Inline, in raster/box_paint.h.
+    bool draw_next_box_down(const BoxColumns& columns, int fill);
 
   private:
     // A run of pixels still to be looked at by a fill: row y over x0..x1,
@@ -110,9 +123,12 @@ class Raster {
     // Row 0..480, 480 being the end of the raster.
     Word* row(int y) { return words_.data() + index(y, 0); }
     // Lets readers know that what was painted is there to see.
-    void announce() {
+    // The new version.
+    std::uint64_t announce() {
         // The only writer: no read-modify-write needed.
-        version_.store(version_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+        const std::uint64_t next = version_.load(std::memory_order_relaxed) + 1;
+        version_.store(next, std::memory_order_release);
+        return next;
     }
 
     // Where the raster is black for certain, without looking at it: every
@@ -121,6 +137,17 @@ class Raster {
     // clear of what it painted; a clear of the whole raster restores it.
     struct Blank {
         int x = 0, corner_x = 0, corner_y = 0;
+    };
+    // The last box draw_column_box_then_fill painted in one pass, while the
+    // raster's version is the one after it.
+    struct OnePassBox {
+        std::uint64_t version = ~std::uint64_t{0};
+        std::uint64_t key = 0;
+        int height = 0;
+        std::ptrdiff_t words_down = 0;  // the words of `height` rows
+        // The next box down: its first inside row's first word, its bottom.
+        Word* next_inside = nullptr;
+        int next_bottom = 0;
     };
     // The one pass of draw_box_then_fill, when the raster knows the box's
     // inside, and its last word beyond it, to be black: the sides then
@@ -138,6 +165,7 @@ class Raster {
     std::vector<Word> words_;
     std::atomic<std::uint64_t> version_{0};
     Blank blank_;
+    OnePassBox last_box_;
     std::vector<FillSegment> pending_;  // kept between fills to avoid reallocating
 };
 

@@ -5,24 +5,14 @@
 // are painted together row by row, a few words each, and only the pixels
 // left of the box in its first word are read, to be kept.
 #include <array>
-#include <utility>
 
 #include "interfaces/palette.h"
+#include "raster/box_paint.h"
 #include "raster/raster.h"
 
 namespace mapgen {
 
 namespace {
-
-// f(0), ..., f(N - 1), written out: a box's few words and rows, which the
-// compiler would leave as loops, with their words in memory.
-template <int N, typename F>
-void each(F&& f) {
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (f(static_cast<int>(I)), ...);
-    }
-    (std::make_index_sequence<N>{});
-}
 
 // The bytes of a word from byte `offset` on, up to it, and it alone, looked
 // up rather than shifted: a box needs a dozen of them.
@@ -35,29 +25,6 @@ constexpr std::array<std::uint64_t, PIXELS_PER_WORD> per_byte(F&& f) {
 constexpr auto FROM = per_byte([](int offset) { return ~std::uint64_t{0} << (8 * offset); });
 constexpr auto UP_TO = per_byte([](int offset) { return ~std::uint64_t{0} >> (8 * (7 - offset)); });
 constexpr auto ONLY = per_byte([](int offset) { return std::uint64_t{0xFF} << (8 * offset); });
-
-// The inside rows of the map's boxes, written out.
-constexpr int BOX_INSIDE_ROWS = 9;
-
-// A box's rows from its top side on (the sides where they are on the
-// raster), its first inside row's first word at `line`: each row's words
-// but the first are written whole, the first keeps its `kept` pixels.
-template <int WORDS>
-void paint_box(Word* line, bool top_side, int inside_rows, bool bottom_side, std::uint64_t kept,
-               const std::uint64_t* side, const std::uint64_t* inside) {
-    auto paint = [&](Word* words, const std::uint64_t* values) {
-        words[0].store((read_word(words[0]) & kept) | values[0], std::memory_order_relaxed);
-        each<WORDS - 1>(
-            [&](int i) { words[i + 1].store(values[i + 1], std::memory_order_relaxed); });
-    };
-    if (top_side) paint(line - Raster::WORDS_PER_ROW, side);
-    if (inside_rows == BOX_INSIDE_ROWS) {
-        each<BOX_INSIDE_ROWS>([&](int r) { paint(line + r * Raster::WORDS_PER_ROW, inside); });
-    } else {
-        for (int r = 0; r < inside_rows; ++r) paint(line + r * Raster::WORDS_PER_ROW, inside);
-    }
-    if (bottom_side) paint(line + inside_rows * Raster::WORDS_PER_ROW, side);
-}
 
 }  // namespace
 
@@ -74,6 +41,8 @@ Raster::BoxColumns Raster::box_columns(int x1, int x2, int x, int colour, int bo
         return k;
     }
     k.words = words;
+    k.key = static_cast<std::uint64_t>(k.left) | static_cast<std::uint64_t>(k.right) << 16 |
+            static_cast<std::uint64_t>(k.border_index) << 32;
     k.first_word = word_of(k.left);
     k.inside_left = k.left + 1;
     k.beyond = k.right + 1;
@@ -81,13 +50,20 @@ Raster::BoxColumns Raster::box_columns(int x1, int x2, int x, int colour, int bo
     const int head = byte_of(k.left), tail = byte_of(k.right), last = words - 1;
     k.kept = ~FROM[head];
     k.side.fill(sides);
-    k.inside_fill.fill(~std::uint64_t{0});
     k.side[0] = sides & FROM[head];
-    k.inside_sides[0] = sides & ONLY[head];
-    k.inside_fill[0] = FROM[head] << 8;
     k.side[last] = sides & UP_TO[tail];
-    k.inside_sides[last] = sides & ONLY[tail];
-    k.inside_fill[last] = UP_TO[tail] >> 8;
+    // An inside row's sides, and where it takes the fill.
+    std::array<std::uint64_t, 3> inside_sides{}, inside_fill;
+    inside_fill.fill(~std::uint64_t{0});
+    inside_sides[0] = sides & ONLY[head];
+    inside_fill[0] = FROM[head] << 8;
+    inside_sides[last] = sides & ONLY[tail];
+    inside_fill[last] = UP_TO[tail] >> 8;
+    for (int fill = 0; fill < PALETTE_SIZE; ++fill) {
+        for (int i = 0; i < 3; ++i) {
+            k.inside[fill][i] = inside_sides[i] | (colour_word(fill) & inside_fill[i]);
+        }
+    }
     return k;
 }
 
@@ -106,32 +82,32 @@ inline bool Raster::box_on_blank(const BoxColumns& k, int y1, int y2, int y, int
     // written whole.
     if (!inside_blank || k.beyond < blank_.x) return false;
 
-    const std::uint64_t f = colour_word(fill);
-    std::array<std::uint64_t, 3> inside;
-    each<3>([&](int i) { inside[i] = k.inside_sides[i] | (f & k.inside_fill[i]); });
-    Word* const line = row(first_row) + k.first_word;
     const int inside_rows = std::min(bottom - 1, SCREEN_HEIGHT - 1) - first_row + 1;
-    const bool top_side = top >= 0, bottom_side = bottom < SCREEN_HEIGHT;
-    if (k.words == 2) {
-        paint_box<2>(line, top_side, inside_rows, bottom_side, k.kept, k.side.data(),
-                     inside.data());
-    } else {
-        paint_box<3>(line, top_side, inside_rows, bottom_side, k.kept, k.side.data(),
-                     inside.data());
-    }
+    box_paint::paint_box(k, row(first_row) + k.first_word, top >= 0, inside_rows,
+                         bottom < SCREEN_HEIGHT, fill);
     // Below the box, right of its left side, is as blank as it was: the
     // inside was blank there, or right of all that is not.
     blank_.x = std::max(blank_.x, k.beyond);
     blank_.corner_x = k.inside_left;
     blank_.corner_y = bottom + 1;
-    announce();
+    // Where the next box down would lie, when it could lie on the raster
+    // (the sums stay far from overflowing).
+    const int height = bottom - top;
+    const bool below = bottom < SCREEN_HEIGHT && height < SCREEN_HEIGHT;
+    last_box_ = {announce(),
+                 k.key,
+                 height,
+                 below ? static_cast<std::ptrdiff_t>(height) * WORDS_PER_ROW : 0,
+                 below ? row(bottom + 1) + k.first_word : nullptr,
+                 below ? bottom + height : SCREEN_HEIGHT};
     return true;
 }
 
-void Raster::draw_column_box_then_fill(const BoxColumns& columns, int y1, int y2, int y, int fill) {
-    if (!box_on_blank(columns, y1, y2, y, fill)) [[unlikely]] {
-        draw_box_then_boundary_fill(columns, y1, y2, y, fill);
-    }
+bool Raster::draw_column_box_then_fill(const BoxColumns& columns, int y1, int y2, int y, int fill) {
+    if (box_on_blank(columns, y1, y2, y, fill)) [[likely]]
+        return true;
+    draw_box_then_boundary_fill(columns, y1, y2, y, fill);
+    return false;
 }
 
 void Raster::draw_box_then_boundary_fill(const BoxColumns& columns, int y1, int y2, int y,

@@ -2,19 +2,15 @@
 
 #include <filesystem>
 #include <iosfwd>
-#include <optional>
 #include <stdexcept>
 
-#include "runs/run_start.h"
+#include "runs/find_answer.h"
 
 namespace mapgen {
 
-struct FindOptions {
+// What to find, and what to ask of the runs about it.
+struct FindOptions : FindQuestion {
     std::filesystem::path file;
-    std::optional<RunStart> run;  // only this run's pictures, when given
-    bool all = false;             // every run that shows it, one a line
-    // The time of day now, for the times of a run nearest it.
-    std::int64_t now_ms_of_day = 0;
 };
 
 // The file holds no picture that a run shows; what() is one line.

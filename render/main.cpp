@@ -12,6 +12,7 @@
 #include "files/file_output.h"
 #include "headless/headless_run_time.h"
 #include "image/image_limits.h"
+#include "render/exit_statuses.h"
 #include "render/find_command.h"
 #include "render/gallery.h"
 #include "render/program_word.h"
@@ -19,29 +20,24 @@
 #include "render/render_run.h"
 #include "render/standard_output.h"
 #include "runs/census.h"
+#include "system/program_arguments.h"
 #include "system/system_calendar.h"
 
 namespace mapgen {
 namespace {
 
-constexpr int EXIT_RUN_TIME_ERROR = 1;
-constexpr int EXIT_NOT_FOUND = 1;
-constexpr int EXIT_BAD_ARGUMENT = 2;
-// A fault of mapgen-render itself, as sysexits.h numbers it.
-constexpr int EXIT_INTERNAL_ERROR = 70;
-
-int refuse(std::string_view line, int status = EXIT_BAD_ARGUMENT) {
+int refuse(std::string_view line, int status = EXIT_ARGUMENT_IO_OR_MEMORY) {
     std::cerr << "mapgen-render: " << line << '\n';
     return status;
 }
 
-// Standard output is written out; status 0, or 2 with the reason when it
-// cannot be, as on a full disk.
+// Standard output is written out; EXIT_DONE, or the reason when it cannot
+// be, as on a full disk.
 int finish_output() {
     // A reason left from an earlier call must not stand for this one.
     errno = 0;
     std::cout.flush();
-    if (std::cout) return 0;
+    if (std::cout) return EXIT_DONE;
     return refuse(output_failure());
 }
 
@@ -76,9 +72,11 @@ void run(const ParsedArgs& parsed) {
 
 int main(int argc, char** argv) {
     using namespace mapgen;
-    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const std::vector<std::string> arguments = program_arguments(argc, argv);
+    const std::vector<std::string_view> args(arguments.begin(), arguments.end());
     ParsedArgs parsed = parse_render_args(args);
-    const std::string program = program_word(argc > 0 ? argv[0] : "mapgen-render");
+    const std::string invoked_as = program_invoked_as(argc, argv);
+    const std::string program = program_word(invoked_as.empty() ? "mapgen-render" : invoked_as);
     if (auto* render = std::get_if<RenderOptions>(&parsed)) render->program = program;
     if (auto* gallery = std::get_if<GalleryOnly>(&parsed)) gallery->program = program;
     if (std::holds_alternative<HelpRequested>(parsed)) {

@@ -1,6 +1,9 @@
 #include "render/missing_picture.h"
 
+#include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "find/box_rows.h"
 #include "map/map_numbers.h"
@@ -39,27 +42,54 @@ std::string how_many(int seen, int whole) {
                          : "only " + std::to_string(seen) + " of the " + std::to_string(whole);
 }
 
-// Where the rest of the grid lies: beyond an edge of the image it reaches,
-// on the side that lacks boxes, or under something in front of it.
+std::string turned(double degrees) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f", std::fabs(degrees));
+    return std::string("it is turned by about ") + text + "\u00b0 " +
+           (degrees > 0 ? "anticlockwise" : "clockwise") + ": straighten it";
+}
+
+std::string spread(int boxes) {
+    return std::to_string(boxes) +
+           " boxes spread over it are not read: it is too blurred or too compressed to read";
+}
+
+// What the finder saw where the rest of the grid would be, each reason of
+// its own boxes.
 std::string rest_of(const GridPart& part) {
-    const bool columns_missing = part.columns < GRID_COLUMNS;
-    const bool rows_missing = part.rows < VISIBLE_ROWS;
-    std::string edges;
-    const auto edge = [&](bool cut, const char* name) {
-        if (cut) edges += std::string(edges.empty() ? "" : " and ") + name;
-    };
-    edge(columns_missing && part.at_left, "left");
-    edge(columns_missing && part.at_right, "right");
-    edge(rows_missing && part.at_top, "top");
-    edge(rows_missing && part.at_bottom, "bottom");
-    if (part.gaps) return "rows between are covered by something in front of it";
-    // Every box is there, yet no picture was read from them.
-    if (!columns_missing && !rows_missing) {
-        return "its rows or columns of boxes are not evenly spaced, as a picture's are: it is "
-               "distorted, or too blurred to read";
+    if (part.turned_degrees != 0) return turned(part.turned_degrees);
+    std::vector<std::string> reasons;
+    std::vector<std::string> edges;
+    for (const auto& [cut, name] : {std::pair{part.cut_left, "left"},
+                                    {part.cut_right, "right"},
+                                    {part.cut_top, "top"},
+                                    {part.cut_bottom, "bottom"}}) {
+        if (cut) edges.emplace_back(name);
     }
-    if (!edges.empty()) return "it is cut off at the image's " + edges + " edge";
-    return "the rest is covered by something in front of it, or not drawn yet";
+    if (!edges.empty()) {
+        std::string text = "it is cut off at the image's ";
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            text += (i == 0 ? "" : i + 1 == edges.size() ? " and " : ", ") + edges[i];
+        }
+        reasons.push_back(text + (edges.size() == 1 ? " edge" : " edges"));
+    }
+    if (part.rows_above_or_below) {
+        reasons.push_back(
+            "its other rows, above or below, are covered by something in front of it");
+    }
+    if (part.covered) {
+        reasons.push_back("the boxes " + where(*part.covered) +
+                          " are covered by something in front of it");
+    }
+    if (part.spread > 0) reasons.push_back(spread(part.spread));
+    if (reasons.empty() && part.boxes >= GRID_COLUMNS * VISIBLE_ROWS) {
+        return "its rows or columns of boxes are not evenly spaced, as a picture's are: it is "
+               "distorted";
+    }
+    if (reasons.empty()) return "the rest is covered by something in front of it, or not drawn yet";
+    std::string text;
+    for (const std::string& reason : reasons) text += (text.empty() ? "" : "; ") + reason;
+    return text;
 }
 
 }  // namespace
@@ -71,11 +101,16 @@ std::string why_no_picture(const GridReading& reading) {
                    std::to_string(VISIBLE_ROWS) + " boxes " + where(part->area) + ", but " +
                    std::to_string(part->hidden) +
                    " of its boxes show no colour of land or sea (a few may, as under a mouse "
-                   "pointer): something covers it, or it is too blurred to read";
+                   "pointer): " +
+                   (part->covered ? "those " + where(*part->covered) +
+                                        " are covered by something in front of it"
+                                  : spread(part->spread));
         }
-        return "shows no whole picture of mapgen: " + how_many(part->columns, GRID_COLUMNS) +
-               " columns and " + how_many(part->rows, VISIBLE_ROWS) + " rows of its boxes, " +
-               pixels(part->pitch) + " pixels apart, " + where(part->area) + ": " + rest_of(*part);
+        return "shows no whole picture of mapgen: " + std::to_string(part->boxes) + " of its " +
+               std::to_string(GRID_COLUMNS * VISIBLE_ROWS) + " boxes, in " +
+               how_many(part->columns, GRID_COLUMNS) + " columns and " +
+               how_many(part->rows, VISIBLE_ROWS) + " rows, " + pixels(part->pitch) +
+               " pixels apart, " + where(part->area) + ": " + rest_of(*part);
     }
     if (reading.too_small_pitch) {
         return "shows mapgen's boxes too small to read, " + pixels(*reading.too_small_pitch) +

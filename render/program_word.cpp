@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/utf8_path.h"
 #include "text/shell_words.h"
 
 namespace mapgen {
@@ -33,7 +34,7 @@ fs::path found_in_path(const fs::path& name) {
 }  // namespace
 
 std::string program_word(std::string_view invoked_as) {
-    const fs::path invoked(invoked_as);
+    const fs::path invoked = path_of_utf8(invoked_as);
     const fs::path name = invoked.filename();
     // A name without a folder was found through PATH already.
     if (!invoked.has_parent_path()) return shell_word(name.string());

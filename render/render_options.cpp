@@ -8,12 +8,14 @@
 #include <optional>
 #include <string>
 
+#include "files/utf8_path.h"
 #include "map/map_program.h"
 #include "raster/raster.h"
-#include "render/time_of_day.h"
+#include "render/exit_statuses.h"
 #include "runs/run_start.h"
 #include "runs/run_times.h"
 #include "text/quoted_name.h"
+#include "text/time_of_day.h"
 
 namespace mapgen {
 
@@ -170,7 +172,7 @@ RenderOptions render_options(const GivenOptions& given) {
     }
     if (!options.cells && !out) throw Refusal{"give --out DIR, or --cells (see --help)"};
     if (out && out->empty()) throw Refusal{"--out needs a directory name"};
-    if (out) options.out = std::filesystem::path(*out);
+    if (out) options.out = path_of_utf8(*out);
     return options;
 }
 
@@ -178,7 +180,7 @@ FindOptions find_options(const GivenOptions& given) {
     refuse_with(given, "--find",
                 {"--out", "--first", "--count", "--cells", "--force", "--census", "--gallery"});
     FindOptions options;
-    options.file = std::filesystem::path(*given.value("--find"));
+    options.file = path_of_utf8(*given.value("--find"));
     if (options.file.empty()) throw Refusal{"--find needs a file name"};
     if (given.has("--time") || given.has("--state")) {
         if (given.has("--all"))
@@ -202,7 +204,7 @@ ParsedArgs parsed_options(const GivenOptions& given) {
         refuse_with(given, "--gallery without a run", {"--first", "--count", "--cells"});
         const auto out = given.value("--out");
         if (!out || out->empty()) throw Refusal{"--gallery needs --out DIR"};
-        return GalleryOnly{std::filesystem::path(*out), given.has("--force")};
+        return GalleryOnly{path_of_utf8(*out), given.has("--force")};
     }
     return render_options(given);
 }
@@ -255,7 +257,7 @@ std::string usage_text() {
            "  --count N   how many pictures, 1 to " + std::to_string(MAX_COUNT) +
            " (default 1); the last, K + N - 1,\n" + "              at most " +
            std::to_string(MAX_PICTURE) + "\n" +
-           "  --out DIR   write each picture to DIR as map-sSSSSS-KKKKKK.png, an 8-bit\n" +
+           "  --out DIR   write each picture to DIR as map-sSSSSS-KKKKKK.png, a 4-bit\n" +
            "              indexed " + std::to_string(SCREEN_WIDTH) + "x" +
            std::to_string(SCREEN_HEIGHT) + " PNG; S is the --state of the run, K the\n" +
            "              picture's number. DIR is created when missing\n" +
@@ -279,10 +281,13 @@ std::string usage_text() {
            "  --census    how many pictures the " + grouped(RUN_COUNT) +
            " runs show, and the loop they enter\n" + "  -h, --help  show this text\n" +
            "  --version   show the version\n" + "  --          ends the options\n" + "\n" +
-           "Exit status: 0 when done; 1 when --find finds no picture or no run that\n" +
+           "Exit status: " + std::to_string(EXIT_DONE) + " when done; " +
+           std::to_string(EXIT_NOT_FOUND) + " when --find finds no picture or no run that\n" +
            "shows it, or when a run raises a run-time error (no picture is written from\n" +
-           "its cycle on); 2 for a bad argument, a file that cannot be read or an output that\n" +
-           "cannot be written, or too little memory; 70 for a fault of mapgen-render itself.\n" +
+           "its cycle on); " + std::to_string(EXIT_ARGUMENT_IO_OR_MEMORY) +
+           " for a bad argument, a file that cannot be read or an output that\n" +
+           "cannot be written, or too little memory; " + std::to_string(EXIT_INTERNAL_ERROR) +
+           " for a fault of mapgen-render itself.\n" +
            "Anything but 0 comes with one line on standard error.\n";
 }
 

@@ -16,9 +16,9 @@
 #include "render/picture_names.h"
 #include "render/render_options.h"
 #include "render/standard_output.h"
-#include "render/time_of_day.h"
 #include "runs/run_states.h"
 #include "runs/run_times.h"
+#include "text/time_of_day.h"
 
 namespace mapgen {
 

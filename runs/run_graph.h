@@ -14,6 +14,7 @@ namespace mapgen {
 struct RunShowing {
     std::uint32_t run;
     std::uint32_t first;
+    bool operator==(const RunShowing&) const = default;
 };
 
 // Every picture a set of runs can show, as the random states that start

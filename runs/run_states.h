@@ -21,9 +21,8 @@ class RunStates {
 
     // Picture 1 to `last`.
     std::uint32_t state_of(std::uint32_t picture) const;
-    // Whether the walk came round to a state before reaching `last`; only
+    // 0 unless the walk came round to a state before reaching `last`; only
     // then are the loop's length and entry known.
-    bool loop_found() const { return loop_length_ != 0; }
     std::uint32_t loop_length() const { return loop_length_; }
     std::uint32_t pictures_before_loop() const { return loop_start_; }
 

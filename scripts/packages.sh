@@ -1,4 +1,7 @@
-# Sourced by the scripts: installs the Debian packages named, or says how.
+# The one list of the Debian packages (Debian 12) each part needs, by the
+# CMake switch that leaves it out. Sourced by the scripts, it installs the
+# packages named, or says how; run, it prints the lists named:
+#   sudo apt-get install $(scripts/packages.sh PROGRAM TOOLS DEB)
 # shellcheck shell=bash
 
 need_packages() {
@@ -18,13 +21,29 @@ need_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# The window program alone; the tests, benchmarks and mapgen-render want more.
+# Each of these four on one line: CMake's message for a missing library
+# reads it (mapgen_find_package in CMakeLists.txt).
+# mapgen, the window program (MAPGEN_WITH_SDL), all that scripts/run needs.
 PROGRAM_PACKAGES=(cmake make g++ pkg-config libsdl1.2-compat-dev)
-BUILD_PACKAGES=("${PROGRAM_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
-    libjpeg62-turbo-dev)
+# mapgen-render and the desktop icons (MAPGEN_TOOLS).
+TOOLS_PACKAGES=(libpng-dev libjpeg62-turbo-dev libwebp-dev)
+# The tests (BUILD_TESTING).
+TESTING_PACKAGES=(libgtest-dev libgmock-dev)
+# The benchmarks (MAPGEN_BENCH).
+BENCH_PACKAGES=(libbenchmark-dev)
+BUILD_PACKAGES=("${PROGRAM_PACKAGES[@]}" "${TOOLS_PACKAGES[@]}" "${TESTING_PACKAGES[@]}"
+    "${BENCH_PACKAGES[@]}")
 
-# Making the Debian package and checking it and the installed files.
-PACKAGING_PACKAGES=(dpkg-dev lintian desktop-file-utils appstream man-db groff-base)
+# What scripts/test's stages run besides: the window tests' X server, window
+# manager and X tools; the 32-bit build's compiler and GoogleTest sources;
+# Clang and clang-format; the gallery tests' chromium and tidy, and
+# imagemagick for the scaled screenshots.
+TEST_TOOL_PACKAGES=(xvfb xauth xdotool x11-apps x11-utils openbox libx11-dev libxtst-dev
+    g++-multilib googletest clang clang-format chromium tidy imagemagick)
+
+# Making the Debian package; and checking it and the installed files.
+DEB_PACKAGES=(dpkg-dev)
+PACKAGING_PACKAGES=("${DEB_PACKAGES[@]}" lintian desktop-file-utils appstream man-db groff-base)
 
 # Configures DIR with the extra CMake arguments given.
 configure_into() {
@@ -35,14 +54,30 @@ configure_into() {
 
 # The Windows build (the windows preset): the cross compiler, zlib, the
 # GoogleTest sources, what fetches and unpacks Debian's source packages
-# (which bring SDL, libpng and libjpeg), and g++ for the icon writer, which
+# (which bring SDL, libpng, libjpeg and libwebp), and g++ for the icon writer, which
 # runs on the build machine.
 WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-i686-posix binutils-mingw-w64-i686 libz-mingw-w64-dev
     googletest dpkg-dev debian-archive-keyring)
+# Its tests: wine, a 32-bit program (dpkg --add-architecture i386 first).
+WINE_PACKAGES=(wine wine32:i386)
 
 # The web build (scripts/build-web): emscripten and its optimiser, node for
 # emcc and npm for the page's service worker and the tests' browser driver,
-# Debian's Chromium for the tests, and what fetches SDL's sources.
-WEB_PACKAGES=(cmake make emscripten binaryen nodejs chromium zip dpkg-dev debian-archive-keyring)
+# Debian's Chromium and Firefox for the tests, and what fetches SDL's sources.
+WEB_PACKAGES=(cmake make emscripten binaryen nodejs chromium firefox-esr zip dpkg-dev debian-archive-keyring)
 # npm comes with some builds of node; Debian's own package only where it does not.
 command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    set -euo pipefail
+    packages=()
+    for part in "$@"; do
+        list="${part}_PACKAGES[@]"
+        if ! declare -p "${part}_PACKAGES" >/dev/null 2>&1; then
+            echo "packages.sh: no list ${part}_PACKAGES" >&2
+            exit 2
+        fi
+        packages+=("${!list}")
+    done
+    echo "${packages[*]}"
+fi

@@ -14,8 +14,8 @@ namespace mapgen {
 class DisplayPause;
 class Raster;
 
-// The window: shows the raster one pixel per pixel, in a window or
-// centred on a full screen.
+// The window: shows the raster one pixel per pixel in a window, or on a
+// full screen enlarged to fit the screen, in its middle.
 class SdlDisplay {
   public:
     SdlDisplay();

@@ -1,6 +1,7 @@
 #include "sdl/sdl_events.h"
 
 #include "runtime/shared_flags.h"
+#include "sdl/raw_alt_enter.h"
 #include "sdl/sdl_display.h"
 #include "sdl/sdl_keys.h"
 #include "window/key_actions.h"
@@ -19,6 +20,7 @@ SdlEvents::SdlEvents(SharedFlags& flags, SdlDisplay& display) : flags_(flags), d
     // Repeats are made here, as only the events tell which key is still held.
     SDL_EnableKeyRepeat(0, 0);
     SDL_EnableUNICODE(1);
+    count_raw_alt_enter();
 }
 
 void SdlEvents::take_pending() {
@@ -44,6 +46,8 @@ void SdlEvents::take_pending() {
                 break;
         }
     }
+    for (int presses = take_raw_alt_enter_presses(); presses > 0; --presses)
+        display_.request_display_step();
     if (repeat_.repeat_due(SDL_GetTicks())) {
         set_flag(flags_.key_pressed);
         clear_flag(flags_.program_suspended);
@@ -62,7 +66,7 @@ void SdlEvents::key_down(const SDL_keysym& key) {
         clear_flag(flags_.program_suspended);
     }
     if (actions.quit) ask_to_end();
-    if (actions.toggle_full_screen) display_.request_display_step();
+    if (actions.toggle_full_screen && !raw_alt_enter_counted()) display_.request_display_step();
     repeat_.key_down(key.sym, repeats(key.sym), SDL_GetTicks());
 }
 

@@ -1,5 +1,6 @@
-// Start-up and the display thread: owns SDL and the window, starts the
-// program thread, and ends the process when asked.
+// Start-up and the display thread on a desktop: owns SDL and the window,
+// starts the program thread, drives the display loop by sleeping between
+// its passes, and ends the process with the run's status.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -12,9 +13,11 @@
 #include "runtime/day_clock_start.h"
 #include "runtime/live_run_time.h"
 #include "runtime/shared_flags.h"
+#include "sdl/display_loop.h"
 #include "sdl/plain_video.h"
 #include "sdl/sdl_display.h"
 #include "sdl/sdl_events.h"
+#include "system/display_lost.h"
 #include "system/display_named.h"
 #include "system/ending_watch.h"
 #include "system/failure_notice.h"
@@ -25,8 +28,6 @@
 
 namespace mapgen {
 namespace {
-
-constexpr int STARTUP_FAILED = 100;
 
 // SDL falls back to an invisible driver when no display can be reached;
 // that is a failure unless the user asked for it.
@@ -43,62 +44,15 @@ const char* missing_display() {
     std::exit(STARTUP_FAILED);
 }
 
-struct ProgramThread {
-    MapProgram& program;
-    SharedFlags& flags;
-};
-
-int run_program_thread(void* data) {
-    auto* thread = static_cast<ProgramThread*>(data);
-    try {
-        thread->program.run_program();
-    } catch (const ProgramEnded&) {
-    }
-    set_flag(thread->flags.program_finished);
-    return 0;
+[[noreturn]] void end_run(const DisplayLoop& loop) {
+    if (!loop.failure().empty()) tell_failure(loop.failure());
+    std::exit(loop.status());
 }
 
-// Lets the program thread finish what it is doing, then closes everything
-// and exits with `status`, after `message` if there is one.
-[[noreturn]] void end_display(SharedFlags& flags, DisplayPause& pause, SDL_Thread* thread,
-                              SdlDisplay& display, int status, const std::string& message) {
-    set_flag(flags.quit_requested);
-    set_flag(flags.event_pending);
-    while (!is_set(flags.program_finished)) {
-        // A program thread opening its screen waits for this answer.
-        pause.stand_still_if_asked();
-        display_answered();
-        SDL_Delay(LiveRunTime::END_POLL_MS);
-    }
-    SDL_WaitThread(thread, nullptr);
-    display.hide_pointer();
-    SDL_Quit();
-    if (!message.empty()) tell_failure(message);
-    std::exit(status);
-}
-
-// A pass of the display loop sleeps these two in turn, 16 ms in all;
-// presenting and taking events alternate, so each comes about every 32 ms,
-// the pace the program thread polls at while it waits for a key.
+// Each pass of the display loop sleeps these two in turn.
 constexpr Uint32 PASS_SLEEP_MS = 15;
 constexpr Uint32 PASS_SETTLE_MS = 1;
-static_assert((PASS_SLEEP_MS + PASS_SETTLE_MS) * 2 == LiveRunTime::KEY_POLL_MS);
-
-[[noreturn]] void display_loop(SharedFlags& flags, DisplayPause& pause, const Raster& raster,
-                               SDL_Thread* thread, SdlDisplay& display, SdlEvents& events) {
-    for (bool present_pass = true;; present_pass = !present_pass) {
-        SDL_Delay(PASS_SLEEP_MS);
-        SDL_Delay(PASS_SETTLE_MS);
-        display_answered();
-        if (is_set(flags.quit_requested)) end_display(flags, pause, thread, display, 0, {});
-        if (!present_pass) {
-            events.take_pending();
-        } else if (!display.present_screen(pause, raster)) {
-            end_display(flags, pause, thread, display, STARTUP_FAILED,
-                        "Unable to open the window: " + display.window_failure());
-        }
-    }
-}
+static_assert(PASS_SLEEP_MS + PASS_SETTLE_MS == DisplayLoop::PASS_MS);
 
 }  // namespace
 }  // namespace mapgen
@@ -123,6 +77,7 @@ int main(int argc, char* argv[]) {
         SDL_Quit();
         fail_start("Unable to init SDL: ", why);
     }
+    end_when_display_lost(STARTUP_FAILED);
 
     // Static for the same reason, and the raster's 300 KB stay off the main
     // thread's stack, small on some systems.
@@ -139,15 +94,12 @@ int main(int argc, char* argv[]) {
     static RasterScreen screen(&pause);
     static LiveRunTime run_time(flags, clock, timer, dialog, screen);
     static MapProgram program(screen, run_time);
-    static ProgramThread program_thread{program, flags};
-
-    SDL_Thread* thread = SDL_CreateThread(run_program_thread, &program_thread);
-    if (thread == nullptr) {
-        // Exits with the start-up failure status: a program that never ran
-        // must not report success.
-        tell_failure(std::string("Unable to create thread: ") + SDL_GetError());
-        SDL_Quit();
-        return STARTUP_FAILED;
+    DisplayLoop loop(flags, pause, screen.raster(), display, events);
+    if (!loop.start_program([] { program.run_program(); })) end_run(loop);
+    for (;;) {
+        SDL_Delay(PASS_SLEEP_MS);
+        SDL_Delay(PASS_SETTLE_MS);
+        display_answered();
+        if (loop.pass()) end_run(loop);
     }
-    display_loop(flags, pause, screen.raster(), thread, display, events);
 }

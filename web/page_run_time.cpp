@@ -6,6 +6,7 @@
 #include "runs/run_start.h"
 #include "runs/run_states.h"
 #include "runs/run_times.h"
+#include "text/time_of_day.h"
 
 namespace mapgen {
 namespace {
@@ -26,12 +27,13 @@ void PageRunTime::seed_random(double t) {
     if (link_) {
         const RunStates states(start_random_state(RunNumber{link_->run_number}), link_->first);
         random_.set_random_state(states.state_of(link_->first));
-        place_ = {link_->run_number, link_->first, 0};
+        place_ = {link_->run_number, link_->first, 0, ""};
     } else {
         random_.seed_random(t);
-        place_ = {run_number(random_.random_state()), 1, 0};
+        place_ = {run_number(random_.random_state()), 1, 0, ""};
     }
     place_.start_ms_of_day = nearest_start(place_.run_number, std::llround(t * 1000.0));
+    place_.start_time = time_to_the_ms_text(place_.start_ms_of_day);
 }
 
 void PageRunTime::wait_for_key() {

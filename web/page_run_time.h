@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "interfaces/run_time.h"
 #include "runtime/random_source.h"
@@ -11,11 +12,12 @@
 namespace mapgen {
 
 // The picture a page shows: the run, its picture, and the time of day
-// that starts that run, in milliseconds, as --time takes it.
+// that starts that run, in milliseconds and as --time takes it.
 struct PicturePlace {
     std::uint32_t run_number;
     std::uint32_t picture;
     std::int64_t start_ms_of_day;
+    std::string start_time;
 };
 
 // The program thread's run time in a page: the live one, but starting at a

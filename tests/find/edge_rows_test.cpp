@@ -16,11 +16,11 @@ class EdgeRows : public testing::TestWithParam<std::uint32_t> {};
 TEST_P(EdgeRows, GiveThePicturesBoxes) {
     const std::vector<std::uint8_t> raster =
         drawn_picture(start_random_state(RunNumber{GetParam()}), 3);
-    const std::optional<VisibleBoxes> whole = find_visible_boxes(rgb_of_raster(raster));
-    const std::optional<VisibleBoxes> at_edges = find_visible_boxes(edge_row_grid(raster));
-    ASSERT_TRUE(whole.has_value());
-    ASSERT_TRUE(at_edges.has_value());
-    EXPECT_EQ(*at_edges, *whole);
+    const std::vector<FoundPicture> whole = read_pictures(rgb_of_raster(raster)).pictures;
+    const std::vector<FoundPicture> at_edges = read_pictures(edge_row_grid(raster)).pictures;
+    ASSERT_FALSE(whole.empty());
+    ASSERT_FALSE(at_edges.empty());
+    EXPECT_EQ(at_edges.front().boxes, whole.front().boxes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, EdgeRows, testing::Values(0u, 5u, 4321u));

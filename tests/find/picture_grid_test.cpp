@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <vector>
 
+#include "interfaces/palette.h"
 #include "raster/raster.h"
 #include "runs/run_start.h"
 #include "tests/find/known_boxes.h"
@@ -89,6 +92,38 @@ TEST(GridScales, ManyBoxesCoveredGiveTheGridsPart) {
     EXPECT_NEAR(reading.part->pitch, CELL_PITCH, 0.05);
     EXPECT_NEAR(reading.part->area.left, 0, 1);
     EXPECT_NEAR(reading.part->area.right, GRID_COLUMNS * CELL_PITCH - 1, 1);
+}
+
+// The picture with every row of its grid's lines painted as the row below:
+// columns of boxes that no line parts into rows are no grid of boxes.
+TEST(GridScales, BoxesNoLinePartsIntoRowsAreNoPicture) {
+    RgbPicture shot = rgb_of_raster(drawn_picture(STATE, 1));
+    const std::size_t row_bytes = shot.width * 3;
+    for (std::size_t y = 0; y + 1 < shot.height; y += CELL_PITCH) {
+        std::copy_n(&shot.bytes[(y + 1) * row_bytes], row_bytes, &shot.bytes[y * row_bytes]);
+    }
+    EXPECT_TRUE(read_pictures(shot).pictures.empty());
+}
+
+// Two rows of six boxes 5 pixels apart, the second 3 pixels right of the
+// first: their last boxes lie close enough to be taken for one grid's, yet
+// the mean of the two lies off both, so that no box is on that grid.
+TEST(GridScales, RowsOfBoxesOffTheirMeanGiveNoPart) {
+    constexpr std::size_t WIDTH = 100, PITCH = 5;
+    RgbPicture image{WIDTH, 2, std::vector<std::uint8_t>(WIDTH * 2 * 3, 0)};
+    const auto paint = [&](std::size_t x, std::size_t y, const Rgb& c) {
+        std::uint8_t* p = &image.bytes[(y * WIDTH + x) * 3];
+        p[0] = c.r, p[1] = c.g, p[2] = c.b;
+    };
+    for (std::size_t y = 0; y < 2; ++y) {
+        const std::size_t left = 11 + 3 * y;
+        for (std::size_t x = left; x <= left + 6 * PITCH; ++x) {
+            paint(x, y, PALETTE[(x - left) % PITCH == 0 ? COLOR_WHITE : COLOR_GREEN]);
+        }
+    }
+    const GridReading reading = read_pictures(image);
+    EXPECT_TRUE(reading.pictures.empty());
+    EXPECT_FALSE(reading.part.has_value());
 }
 
 }  // namespace

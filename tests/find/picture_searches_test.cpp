@@ -14,9 +14,9 @@ namespace mapgen {
 namespace {
 
 FoundPicture found(const std::vector<std::uint8_t>& raster) {
-    const std::optional<VisibleBoxes> boxes = find_visible_boxes(rgb_of_raster(raster));
-    EXPECT_TRUE(boxes.has_value());
-    return {boxes.value_or(VisibleBoxes{}), {0, 0, 0, 0}};
+    const std::vector<FoundPicture> pictures = read_pictures(rgb_of_raster(raster)).pictures;
+    EXPECT_FALSE(pictures.empty());
+    return {pictures.empty() ? VisibleBoxes{} : pictures.front().boxes, {0, 0, 0, 0}};
 }
 
 std::vector<std::uint8_t> first_of(std::uint32_t run) {

@@ -2,10 +2,10 @@
 # Makes the Debian package of a build configured for /usr, checks its
 # fields, runs lintian on it, and checks the programs unpacked from it; the
 # package is never installed on this machine.
-#   BUILD    the packaging build
-#   TESTS    a build with the window and install tests (see check_installed.sh)
+#   BUILD    the packaging build, with the window and install tests (see
+#            check_installed.sh)
 set -euo pipefail
-build=$1 tests=$2
+build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 rm -f "$build"/mapgen_*.deb
@@ -37,5 +37,5 @@ lintian --display-info --pedantic --fail-on error,warning "$package" ||
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$package" "$unpacked"
-"$here/check_installed.sh" "$unpacked/usr" "$tests" "$version" || failures=$((failures + 1))
+"$here/check_installed.sh" "$unpacked/usr" "$build" "$version" || failures=$((failures + 1))
 [ "$failures" -eq 0 ]

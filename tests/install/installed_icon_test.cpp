@@ -48,7 +48,7 @@ TEST(InstalledIcon, EverySizeIsTheWindowIconScaledByAWholeNumber) {
         ASSERT_EQ(png.width, png.height);
         ASSERT_EQ(png.width % ICON_SIZE, 0u);
         ASSERT_EQ(png.color_type, PNG_INDEXED);
-        ASSERT_EQ(png.bit_depth, 8);
+        ASSERT_EQ(png.bit_depth, 4);
         EXPECT_EQ(scaled_icon_difference(png, png.width), "");
         sizes.insert(png.width);
     }

@@ -10,7 +10,6 @@
 
 #include "find/picture_grid.h"
 #include "find/state_search.h"
-#include "render/time_of_day.h"
 #include "runs/run_start.h"
 #include "runs/run_times.h"
 #include "tests/render/find_answers.h"
@@ -18,6 +17,7 @@
 #include "tests/support/png_writing.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
+#include "text/time_of_day.h"
 
 namespace mapgen {
 namespace {
@@ -168,8 +168,9 @@ const FindCase FIND_CASES[] = {
      {},
      1,
      [](const ToolRun& run) {
+         // Rows 20 to 29 of boxes lie under the pane, which covers y 200 to 299.
          EXPECT_TRUE(has(run.err, "all 49 columns and only 38 of the 48 rows")) << run.err;
-         EXPECT_TRUE(has(run.err, "rows between are covered")) << run.err;
+         EXPECT_TRUE(has(run.err, "the boxes at x 1 to 489, y 201 to 299 are covered")) << run.err;
      }},
     {"CutOffAtTheScreensRightEdge",
      [] { return with_window(desktop(1024, 768), shot_of(LEFT), 700, 100); },
@@ -243,7 +244,8 @@ const FindCase FIND_CASES[] = {
          EXPECT_TRUE(rendered_picture(places.front()) == picture_of(ALL_SEA));
          // The run's times nearest now, as it has several.
          EXPECT_TRUE(lines[1].starts_with("nearest now (")) << run.out;
-         const std::size_t states = states_drawing(*find_visible_boxes(shot_of(ALL_SEA))).size();
+         const std::size_t states =
+             states_drawing(read_pictures(shot_of(ALL_SEA)).pictures.at(0).boxes).size();
          EXPECT_GT(states, 3u);
          EXPECT_TRUE(lines[3].starts_with(std::to_string(states) + " random states draw"))
              << run.out;

@@ -1,5 +1,5 @@
-// --find reads screenshots saved as JPEG, as screenshot tools and image
-// programs save them.
+// --find reads screenshots saved as JPEG or WebP, as screenshot tools,
+// image programs and browsers save them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,14 +10,19 @@
 #include "tests/support/jpeg_writing.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
+#include "tests/support/turned_pictures.h"
+#include "tests/support/webp_writing.h"
 
 namespace mapgen {
 namespace {
+
+enum class Saved { JPEG, WEBP_LOSSLESS, WEBP_LOSSY };
 
 struct Shot {
     const char* name;
     JpegKind kind;
     bool on_a_desktop;
+    Saved saved = Saved::JPEG;
 };
 
 const Shot SHOTS[] = {
@@ -25,7 +30,19 @@ const Shot SHOTS[] = {
     {"Quality90FullColour", {90, false, false, false}, false},
     {"Quality80Progressive", {80, true, true, false}, false},
     {"Quality90OnADesktop", {90, false, true, false}, true},
+    {"Arithmetic", {.quality = 90, .arithmetic = true}, true},
+    {"ArithmeticProgressive", {.quality = 90, .progressive = true, .arithmetic = true}, false},
+    // Stored turned, as cameras and phones do, shown upright by its EXIF.
+    {"TurnedAQuarterClockwise", {.quality = 90, .orientation = 6}, false},
+    {"TurnedAQuarterAnticlockwiseOnADesktop", {.quality = 90, .orientation = 8}, true},
+    {"TurnedHalfRound", {.quality = 90, .orientation = 3}, false},
+    {"WebpLossless", {}, false, Saved::WEBP_LOSSLESS},
+    {"WebpLossyOnADesktop", {}, true, Saved::WEBP_LOSSY},
 };
+
+void PrintTo(const Shot& shot, std::ostream* os) {
+    *os << shot.name;
+}
 
 class FindJpeg : public testing::TestWithParam<Shot> {};
 
@@ -37,8 +54,15 @@ TEST_P(FindJpeg, GivesThePictureWithItsRunAndNumber) {
     const RgbPicture shot = rgb_of_raster(picture);
     TemporaryFolder folder;
     const std::string file = (folder.path() / "shot.jpg").string();
-    write_jpeg(file, GetParam().on_a_desktop ? on_desktop(shot, 1280, 1024, 257, 131) : shot,
-               GetParam().kind);
+    const RgbPicture shown =
+        GetParam().on_a_desktop ? on_desktop(shot, 1280, 1024, 257, 131) : shot;
+    const int orientation = GetParam().kind.orientation;
+    if (GetParam().saved == Saved::JPEG) {
+        write_jpeg(file, orientation == 0 ? shown : stored_for_orientation(shown, orientation),
+                   GetParam().kind);
+    } else {
+        write_webp(file, shown, GetParam().saved == Saved::WEBP_LOSSLESS);
+    }
 
     const ToolRun found = run_render_tool({"--find", file, "--state", std::to_string(RUN)});
     ASSERT_EQ(found.status, 0) << found.err;

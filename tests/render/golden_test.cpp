@@ -85,7 +85,7 @@ TEST_P(Golden, PngsHoldTheProgramsRastersAndPalette) {
         const DecodedPng png = decode_png(folder.path() / name);
         EXPECT_EQ(png.width, static_cast<std::uint32_t>(SCREEN_WIDTH));
         EXPECT_EQ(png.height, static_cast<std::uint32_t>(SCREEN_HEIGHT));
-        EXPECT_EQ(png.bit_depth, 8);
+        EXPECT_EQ(png.bit_depth, 4);
         EXPECT_EQ(png.color_type, PNG_COLOR_TYPE_PALETTE);
         ASSERT_EQ(png.palette.size(), PALETTE.size());
         for (std::size_t i = 0; i < PALETTE.size(); ++i) {

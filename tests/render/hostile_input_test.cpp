@@ -61,7 +61,7 @@ const Refused REFUSED[] = {
     {"Device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
      "'{f}' is not a regular file"},
     {"Text", [](const fs::path& file) { write_bytes(file, "a picture, honestly\n"); },
-     "'{f}' is neither a PNG nor a JPEG file: save the screenshot as PNG or JPEG"},
+     "'{f}' is not a PNG, JPEG or WebP file: save the screenshot as PNG, JPEG or WebP"},
     {"Truncated",
      [](const fs::path& file) {
          write_png(file, good_picture(), PngKind::RGB);

@@ -7,8 +7,10 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "image_reading/image_reading.h"
 #include "render/picture_names.h"
@@ -37,6 +39,10 @@ int whole_pictures_in(const fs::path& folder) {
     return count;
 }
 
+std::string signal_name(const testing::TestParamInfo<int>& info) {
+    return info.param == SIGINT ? "Interrupt" : info.param == SIGTERM ? "Terminate" : "Kill";
+}
+
 class Interrupted : public testing::TestWithParam<int> {};
 
 TEST_P(Interrupted, LeavesOnlyWholePictures) {
@@ -56,11 +62,48 @@ TEST_P(Interrupted, LeavesOnlyWholePictures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, Interrupted, testing::Values(SIGINT, SIGTERM, SIGKILL),
-                         [](const auto& info) {
-                             return std::string(info.param == SIGINT    ? "Interrupt"
-                                                : info.param == SIGTERM ? "Terminate"
-                                                                        : "Kill");
-                         });
+                         signal_name);
+
+// Hidden names in the folder: the temporaries of writes that were stopped.
+int hidden_in(const fs::path& folder) {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        count += entry.path().filename().string().starts_with('.');
+    }
+    return count;
+}
+
+class StoppedWhileReplacing : public testing::TestWithParam<int> {};
+
+// Runs that replace every picture, each stopped after a time drawn from
+// the length of a whole run: some within a link and its rename. A stop
+// the program can catch leaves no temporary; after a kill the next run
+// removes what it left.
+TEST_P(StoppedWhileReplacing, LeavesNoTemporaryBehind) {
+    TemporaryFolder folder;
+    const std::vector<std::string> args = {
+        "--state", "9", "--count", "150", "--force", "--out", folder.path().string()};
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(wait_for_tool(start_render_tool(args)), 0);
+    const auto whole_run = std::chrono::steady_clock::now() - started;
+    std::mt19937 random(20270105);
+    std::uniform_int_distribution<long long> delay(0, whole_run.count());
+    for (int stop = 0; stop < 40; ++stop) {
+        const int pid = start_render_tool(args);
+        std::this_thread::sleep_for(decltype(whole_run)(delay(random)));
+        kill(pid, GetParam());
+        wait_for_tool(pid);
+        if (GetParam() != SIGKILL) {
+            ASSERT_EQ(hidden_in(folder.path()), 0) << "after stop " << stop;
+        }
+    }
+    ASSERT_EQ(wait_for_tool(start_render_tool(args)), 0);
+    EXPECT_EQ(hidden_in(folder.path()), 0);
+    EXPECT_EQ(whole_pictures_in(folder.path()), 150);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StoppedWhileReplacing, testing::Values(SIGINT, SIGTERM, SIGKILL),
+                         signal_name);
 
 TEST(TwoRunsAtOnce, BothWriteEveryPictureWhole) {
     TemporaryFolder folder;

@@ -9,10 +9,6 @@
 
 namespace mapgen {
 
-bool operator==(const RunShowing& a, const RunShowing& b) {
-    return a.run == b.run && a.first == b.first;
-}
-
 namespace {
 
 constexpr std::int64_t DAY = DayClock::MS_PER_DAY;

@@ -55,8 +55,8 @@ TEST(RunStates, MadeUpRunsAreTheirWalksAndTheirLoopsKnownOnceComeRound) {
                 ASSERT_EQ(states.state_of(picture), walked[picture - 1]) << "picture " << picture;
             }
             // Only a walk past one whole round sees a state again.
-            ASSERT_EQ(states.loop_found(), last > round);
-            if (states.loop_found()) {
+            ASSERT_EQ(states.loop_length() != 0, last > round);
+            if (states.loop_length() != 0) {
                 EXPECT_EQ(states.pictures_before_loop(), run.before_loop);
                 EXPECT_EQ(states.loop_length(), run.loop_length);
             }
@@ -77,7 +77,7 @@ TEST(RunStates, RealRunsAreTheirWalksUpToTheLastPictureAsked) {
             ASSERT_EQ(states.state_of(picture), walked[picture - 1]) << "picture " << picture;
         }
         const RunGraph graph(std::vector<std::uint32_t>{first}, skip_cycles);
-        ASSERT_TRUE(states.loop_found());
+        ASSERT_NE(states.loop_length(), 0u);
         EXPECT_EQ(states.pictures_before_loop(), graph.pictures_before_loop(0));
         EXPECT_EQ(states.loop_length(), graph.loop_lengths().at(0));
     }

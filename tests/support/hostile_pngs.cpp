@@ -151,6 +151,11 @@ void write_png_with_chunk(const std::filesystem::path& file, const RgbPicture& i
         throw std::runtime_error("cannot write " + file.string() + ": " + std::strerror(errno));
 }
 
+std::string png_with_exif(const RgbPicture& image, const std::string& exif) {
+    const std::string plain = png_with_tail_of_zeros(image, 0);
+    return plain.substr(0, HEADER_END) + chunk("eXIf", exif) + plain.substr(HEADER_END);
+}
+
 std::string png_with_text_chunks(const RgbPicture& image, std::size_t count) {
     const std::string plain = png_with_tail_of_zeros(image, 0);
     std::string texts;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "find/rgb_picture.h"
+#include "image/rgb_picture.h"
 
 namespace mapgen {
 
@@ -34,6 +34,9 @@ std::string png_with_broken_tail(const RgbPicture& image);
 // that type, its checksum right: sparse on disk, a hole where the zeros are.
 void write_png_with_chunk(const std::filesystem::path& file, const RgbPicture& image,
                           const std::string& type, std::uint32_t length);
+
+// The image with an eXIf chunk of these data after its header.
+std::string png_with_exif(const RgbPicture& image, const std::string& exif);
 
 // The image with `count` empty text chunks before its data.
 std::string png_with_text_chunks(const RgbPicture& image, std::size_t count);

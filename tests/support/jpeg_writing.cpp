@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <string>
+
+#include "tests/support/turned_pictures.h"
 
 namespace mapgen {
 
@@ -22,9 +25,12 @@ std::vector<std::uint8_t> encode_jpeg(const RgbPicture& image, const JpegKind& k
     jpeg_mem_dest(&info, &buffer, &size);
     info.image_width = static_cast<JDIMENSION>(image.width);
     info.image_height = static_cast<JDIMENSION>(image.height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    const bool cmyk = kind.cmyk || kind.ycck;
+    info.input_components = cmyk ? 4 : 3;
+    info.in_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&info);
+    if (kind.ycck) jpeg_set_colorspace(&info, JCS_YCCK);
+    info.arith_code = kind.arithmetic ? TRUE : FALSE;
     jpeg_set_quality(&info, kind.quality, TRUE);
     if (kind.grey) jpeg_set_colorspace(&info, JCS_GRAYSCALE);
     if (!kind.half_colour && !kind.grey) {
@@ -43,10 +49,24 @@ std::vector<std::uint8_t> encode_jpeg(const RgbPicture& image, const JpegKind& k
         info.num_scans = static_cast<int>(scans.size());
     }
     jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(image.width * 3);
+    if (kind.orientation != 0) {
+        const std::string exif =
+            std::string("Exif\0\0", 6) + exif_with_orientation(kind.orientation, false);
+        jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.data()),
+                          static_cast<unsigned>(exif.size()));
+    }
+    std::vector<JSAMPLE> row(image.width * static_cast<std::size_t>(info.input_components));
     while (info.next_scanline < info.image_height) {
         const std::uint8_t* from = image.at(0, info.next_scanline);
-        row.assign(from, from + row.size());
+        if (cmyk) {
+            // Adobe's inverted CMYK, as libjpeg reads it back: no black.
+            for (std::size_t x = 0; x < image.width; ++x) {
+                for (int c = 0; c < 3; ++c) row[x * 4 + c] = from[x * 3 + c];
+                row[x * 4 + 3] = 255;
+            }
+        } else {
+            row.assign(from, from + row.size());
+        }
         JSAMPROW rows[] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
     }

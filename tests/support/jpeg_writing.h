@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "find/rgb_picture.h"
+#include "image/rgb_picture.h"
 
 namespace mapgen {
 
@@ -19,6 +19,12 @@ struct JpegKind {
     // Progressive, each colour's each coefficient a scan of its own: 190
     // scans, far more than any program writes.
     bool scan_per_coefficient = false;
+    bool arithmetic = false;  // arithmetic coding, not Huffman's
+    // EXIF's orientation tag, 1 to 8, in an APP1 segment; 0 for none.
+    int orientation = 0;
+    // Stored in a printer's colours, as they are or as YCCK.
+    bool cmyk = false;
+    bool ycck = false;
 };
 
 std::vector<std::uint8_t> encode_jpeg(const RgbPicture& image, const JpegKind& kind);

@@ -25,6 +25,9 @@ bool read_png(png_structp png, png_infop info, std::FILE* file, DecodedPng* deco
             decoded->palette.push_back({colours[i].red, colours[i].green, colours[i].blue});
         }
     }
+    // Fewer bits than 8: one byte a pixel all the same.
+    if (decoded->bit_depth < 8) png_set_packing(png);
+    png_read_update_info(png, info);
     const std::size_t row_bytes = png_get_rowbytes(png, info);
     decoded->pixels.resize(row_bytes * decoded->height);
     for (std::uint32_t y = 0; y < decoded->height; ++y) {

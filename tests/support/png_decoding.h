@@ -8,8 +8,8 @@
 
 namespace mapgen {
 
-// A PNG file as stored, with no conversion: header fields, the palette and
-// one byte a pixel (the palette index, for 8-bit indexed files).
+// A PNG file as stored, with no conversion but one byte a pixel: header
+// fields, the palette and the pixels (palette indices, for indexed files).
 struct DecodedPng {
     std::uint32_t width = 0;
     std::uint32_t height = 0;

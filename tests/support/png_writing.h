@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "find/rgb_picture.h"
+#include "image/rgb_picture.h"
 
 namespace mapgen {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 #include "headless/headless_map.h"
 #include "headless/program_generator.h"
@@ -73,6 +75,44 @@ RgbPicture scaled_smooth(const RgbPicture& image, std::size_t width, std::size_t
                                       image.at(h.high, v.high)[c] * h.weight_high;
                 scaled.bytes.push_back(static_cast<std::uint8_t>(
                     std::lround(top * (1 - v.weight_high) + bottom * v.weight_high)));
+            }
+        }
+    }
+    return scaled;
+}
+
+namespace {
+
+// How much of each source pixel a destination pixel covers along one axis.
+std::vector<std::vector<std::pair<std::size_t, double>>> coverage(std::size_t size,
+                                                                  std::size_t source_size) {
+    const double step = double(source_size) / double(size);
+    std::vector<std::vector<std::pair<std::size_t, double>>> covered(size);
+    for (std::size_t at = 0; at < size; ++at) {
+        const double from = double(at) * step, to = from + step;
+        for (auto source = static_cast<std::size_t>(from);
+             source < source_size && double(source) < to; ++source) {
+            const double part = std::min(to, double(source + 1)) - std::max(from, double(source));
+            if (part > 0) covered[at].emplace_back(source, part / step);
+        }
+    }
+    return covered;
+}
+
+}  // namespace
+
+RgbPicture scaled_by_area(const RgbPicture& image, std::size_t width, std::size_t height) {
+    const auto across = coverage(width, image.width), down = coverage(height, image.height);
+    RgbPicture scaled{width, height, {}};
+    scaled.bytes.reserve(width * height * 3);
+    for (std::size_t y = 0; y < height; ++y) {
+        for (std::size_t x = 0; x < width; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                double sum = 0;
+                for (const auto& [sy, wy] : down[y]) {
+                    for (const auto& [sx, wx] : across[x]) sum += image.at(sx, sy)[c] * wx * wy;
+                }
+                scaled.bytes.push_back(static_cast<std::uint8_t>(std::lround(sum)));
             }
         }
     }
@@ -167,6 +207,50 @@ RgbPicture with_pane(RgbPicture image, std::size_t x, std::size_t y, std::size_t
         }
     }
     return image;
+}
+
+RgbPicture cropped(const RgbPicture& image, std::size_t x, std::size_t y, std::size_t width,
+                   std::size_t height) {
+    RgbPicture part{width, height, {}};
+    for (std::size_t row = y; row < y + height; ++row) {
+        part.bytes.insert(part.bytes.end(), image.at(x, row), image.at(x, row) + width * 3);
+    }
+    return part;
+}
+
+RgbPicture turned(const RgbPicture& image, double degrees) {
+    constexpr std::uint8_t BACKGROUND = 40;
+    const double angle = degrees * std::numbers::pi / 180;
+    const double cos_a = std::cos(angle), sin_a = std::sin(angle);
+    const double mid_x = double(image.width) / 2, mid_y = double(image.height) / 2;
+    RgbPicture out{image.width, image.height, {}};
+    out.bytes.reserve(image.bytes.size());
+    for (std::size_t y = 0; y < image.height; ++y) {
+        for (std::size_t x = 0; x < image.width; ++x) {
+            // Where the pixel came from: turned back, y down.
+            const double dx = double(x) - mid_x, dy = double(y) - mid_y;
+            const double sx = mid_x + dx * cos_a - dy * sin_a;
+            const double sy = mid_y + dx * sin_a + dy * cos_a;
+            const double fx = std::floor(sx), fy = std::floor(sy);
+            for (int c = 0; c < 3; ++c) {
+                double sum = 0;
+                for (int j = 0; j < 2; ++j) {
+                    for (int i = 0; i < 2; ++i) {
+                        const double px = fx + i, py = fy + j;
+                        const double weight =
+                            (i == 0 ? 1 - (sx - fx) : sx - fx) * (j == 0 ? 1 - (sy - fy) : sy - fy);
+                        const bool inside = px >= 0 && py >= 0 && px < double(image.width) &&
+                                            py < double(image.height);
+                        sum += weight * (inside ? image.at(static_cast<std::size_t>(px),
+                                                           static_cast<std::size_t>(py))[c]
+                                                : BACKGROUND);
+                    }
+                }
+                out.bytes.push_back(static_cast<std::uint8_t>(std::lround(sum)));
+            }
+        }
+    }
+    return out;
 }
 
 }  // namespace mapgen

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "find/rgb_picture.h"
+#include "image/rgb_picture.h"
 
 namespace mapgen {
 
@@ -22,6 +22,11 @@ RgbPicture scaled_nearest(const RgbPicture& image, std::size_t width, std::size_
 // The same, smoothly: each pixel mixes the four source pixels around where
 // its centre falls, weighted by nearness, as bilinear filtering does.
 RgbPicture scaled_smooth(const RgbPicture& image, std::size_t width, std::size_t height);
+
+// The same, by area: each pixel the mean of the source pixels it covers,
+// each weighted by how much of it, as a browser or chat program shrinks a
+// picture.
+RgbPicture scaled_by_area(const RgbPicture& image, std::size_t width, std::size_t height);
 
 // Full screen on a wider screen: the image in the middle, black either side.
 RgbPicture full_screen(const RgbPicture& image, std::size_t width, std::size_t height);
@@ -45,5 +50,14 @@ RgbPicture on_desktop(const RgbPicture& image, std::size_t width, std::size_t he
 // white, as another program's window covers a part of the picture.
 RgbPicture with_pane(RgbPicture image, std::size_t x, std::size_t y, std::size_t width,
                      std::size_t height);
+
+// The part of the image from (x, y), width x height pixels, as a
+// screenshot of part of the screen, or a picture cut down, holds it.
+RgbPicture cropped(const RgbPicture& image, std::size_t x, std::size_t y, std::size_t width,
+                   std::size_t height);
+
+// The image turned about its middle by `degrees`, anticlockwise as seen,
+// each pixel mixed from the four nearest, dark grey where nothing falls.
+RgbPicture turned(const RgbPicture& image, double degrees);
 
 }  // namespace mapgen

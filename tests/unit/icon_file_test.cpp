@@ -1,4 +1,4 @@
-#include "data/icon_file.h"
+#include "icon_writers/icon_file.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include "runtime/day_clock.h"
 #include "tests/unit/raster_pictures.h"
 #include "tests/unit/scripted_run_time.h"
+#include "text/time_of_day.h"
 
 namespace mapgen {
 namespace {
@@ -81,6 +82,8 @@ TEST(PageRunTimeTest, TimeOfDayStartsTheRunItNamesAndAStartTimeOfIt) {
         EXPECT_EQ(run.told[i].run_number, run_number(state));
         // The time the page shows starts that same run.
         EXPECT_EQ(start_random_state(StartTime{run.told[i].start_ms_of_day}), state);
+        EXPECT_EQ(parse_time_of_day(run.told[i].start_time),
+                  (std::variant<std::int64_t, std::string>{run.told[i].start_ms_of_day}));
     }
 }
 

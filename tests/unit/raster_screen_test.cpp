@@ -179,6 +179,7 @@ struct GridCase {
     // The box's colour and the fill's border for box `n` of a column.
     int (*border)(int n);
     float (*x_of)(float x);  // the x a column's later boxes are given
+    float pitch = 10.0f;     // the boxes' side, and how far apart they lie
 };
 
 float just_inside(int) {
@@ -217,20 +218,21 @@ TEST_P(ScreenGrids, PaintAsTheRoundedCallsOneByOne) {
     std::uint32_t s = 5;
     for (int column = 0; column < 5; ++column) {
         for (int n = 0; n < 49; ++n) {
-            const float first_x = c.x0 + 10.0f * static_cast<float>(column);
+            const float first_x = c.x0 + c.pitch * static_cast<float>(column);
             const float x = n == 0 ? first_x : c.x_of(first_x);
-            const float y = c.y0 + 10.0f * static_cast<float>(n);
+            const float y = c.y0 + c.pitch * static_cast<float>(n);
+            const float side = c.pitch;
             const int border = c.border(n);
             s = s * 1664525u + 1013904223u;
             const int fill = std::array{1, 2, 6, 14}[(s >> 8) % 4];
             if (c.reversed) {
-                screen.draw_box(x + 10.0f, y + 10.0f, x, y, border);
+                screen.draw_box(x + side, y + side, x, y, border);
             } else {
-                screen.draw_box(x, y, x + 10.0f, y + 10.0f, border);
+                screen.draw_box(x, y, x + side, y + side, border);
             }
             screen.boundary_fill(x + c.seed_dx(n), y + 1.0f, fill, border);
-            expected.draw_box(round_to_int(x), round_to_int(y), round_to_int(x + 10.0f),
-                              round_to_int(y + 10.0f), border);
+            expected.draw_box(round_to_int(x), round_to_int(y), round_to_int(x + side),
+                              round_to_int(y + side), border);
             expected.boundary_fill(round_to_int(x + c.seed_dx(n)), round_to_int(y + 1.0f), fill,
                                    border);
             SCOPED_TRACE("column " + std::to_string(column) + ", box " + std::to_string(n));
@@ -252,8 +254,84 @@ INSTANTIATE_TEST_SUITE_P(
                  same_x},
         GridCase{"OtherFloatsForTheSameColumn", 0.0f, 0.0f, just_inside, false, always_white,
                  x_nudged},
-        GridCase{"AboveTheRaster", 0.0f, -5.0f, just_inside, false, always_white, same_x}),
+        GridCase{"AboveTheRaster", 0.0f, -5.0f, just_inside, false, always_white, same_x},
+        GridCase{"TallBoxes", 3.0f, 0.0f, just_inside, false, always_white, same_x, 23.0f},
+        GridCase{"ShortBoxes", 0.0f, 1.0f, just_inside, false, always_white, same_x, 3.0f},
+        GridCase{"HalfPixelsApart", 0.0f, 0.0f, just_inside, false, always_white, same_x, 10.5f}),
     [](const testing::TestParamInfo<GridCase>& info) { return info.param.name; });
+
+TEST(RasterScreen, ABoxDrawnBetweenTwoOfAColumnIsKept) {
+    // Now and then a small white box inside the next box down, held and
+    // drawn at the next call: the next fill must go round it.
+    RasterScreen screen;
+    screen.open_screen();
+    Raster expected;
+    for (int n = 0; n < 47; ++n) {
+        const int y = 10 * n;
+        const int fill = n % 2 == 0 ? 2 : 6;
+        screen.draw_box(20.0f, static_cast<float>(y), 30.0f, static_cast<float>(y + 10), 15);
+        screen.boundary_fill(21.0f, static_cast<float>(y + 1), fill, 15);
+        expected.draw_box(20, y, 30, y + 10, 15);
+        expected.boundary_fill(21, y + 1, fill, 15);
+        SCOPED_TRACE("box " + std::to_string(n));
+        ASSERT_NO_FATAL_FAILURE(expect_same_picture(screen.raster(), Picture(expected)));
+        if (n % 3 == 1) {
+            screen.draw_box(23.0f, static_cast<float>(y + 13), 26.0f, static_cast<float>(y + 16),
+                            15);
+            expected.draw_box(23, y + 13, 26, y + 16, 15);
+        }
+    }
+}
+
+// Columns of boxes as a Screen may be given them: mostly each the next box
+// down, as high or not, its seed where the last one's was or not; now and
+// then a column elsewhere, on or off the raster, ys off whole pixels, a
+// fill of the border's colour, another box drawn or the screen cleared in
+// between. Each fill paints what the rounded calls paint.
+TEST(RasterScreen, RandomColumnsPaintAsTheRoundedCalls) {
+    RasterScreen screen;
+    screen.open_screen();
+    Raster expected;
+    std::uint32_t s = 11;
+    const auto next = [&](std::uint32_t n) {
+        s = s * 1664525u + 1013904223u;
+        return static_cast<int>((s >> 8) % n);
+    };
+    const float halves[] = {0.0f, 0.5f, 0.25f, -0.5f};
+    float x = 0, width = 10, y = 0, height = 10, seed_dy = 1;
+    int border = 15;
+    for (int step = 0; step < 600; ++step) {
+        const int what = next(20);
+        if (what == 0) {
+            x = static_cast<float>(next(700) - 40) + halves[next(4)];
+            width = static_cast<float>(8 + next(24));
+            y = static_cast<float>(next(520) - 60) + (next(3) == 0 ? halves[next(4)] : 0.0f);
+            border = std::array{15, 14, 4}[next(3)];
+        } else if (what == 1) {
+            height = static_cast<float>(2 + next(30));
+        } else if (what == 2) {
+            seed_dy = static_cast<float>(1 + next(static_cast<std::uint32_t>(height)));
+        } else if (what == 3) {
+            const float bx = static_cast<float>(next(640)), by = static_cast<float>(next(480));
+            screen.draw_box(bx, by, bx + 5, by + 4, 15);
+            expected.draw_box(round_to_int(bx), round_to_int(by), round_to_int(bx + 5),
+                              round_to_int(by + 4), 15);
+        } else if (what == 4) {
+            screen.clear_screen();
+            expected.fill_rect(FULL_SCREEN, 0);
+        }
+        if (y >= static_cast<float>(SCREEN_HEIGHT) + 40) y = -static_cast<float>(next(30));
+        const int fill = next(8) == 0 ? border : std::array{1, 2, 6, 14}[next(4)];
+        screen.draw_box(x, y, x + width, y + height, border);
+        screen.boundary_fill(x + 1, y + seed_dy, fill, border);
+        expected.draw_box(round_to_int(x), round_to_int(y), round_to_int(x + width),
+                          round_to_int(y + height), border);
+        expected.boundary_fill(round_to_int(x + 1), round_to_int(y + seed_dy), fill, border);
+        SCOPED_TRACE("step " + std::to_string(step));
+        ASSERT_NO_FATAL_FAILURE(expect_same_picture(screen.raster(), Picture(expected)));
+        y += height;
+    }
+}
 
 // The words the display reads, against the picture it should see.
 void expect_display_reads(const Raster& raster, const Picture& expected) {

@@ -33,6 +33,10 @@ const Shown SHOWN[] = {
     {"LeadingDash", "-n\x01", "-n\\x01", "\"$(printf '\\055n\\001')\""},
 };
 
+void PrintTo(const Shown& shown, std::ostream* os) {
+    *os << shown.name;
+}
+
 class ShownName : public testing::TestWithParam<Shown> {};
 
 TEST_P(ShownName, IsTextOrEscapes) {

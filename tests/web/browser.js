@@ -8,11 +8,20 @@ const path = require('path');
 const puppeteer = require('puppeteer-core');
 
 const CHROMIUM = '/usr/bin/chromium';
+const FIREFOX = '/usr/bin/firefox-esr';
 
-function launchBrowser() {
+// Chromium, or Firefox over WebDriver BiDi; `args` and `defaultViewport`
+// as puppeteer takes them (a screen's own scale is a Chromium argument).
+// Firefox's `prefs` are its settings.
+function launchBrowser({browser = 'chromium', args = [], defaultViewport, prefs} = {}) {
+    if (browser === 'firefox') {
+        return puppeteer.launch({browser: 'firefox', executablePath: FIREFOX, headless: true,
+                                 args, defaultViewport, extraPrefsFirefox: prefs});
+    }
     // Chromium's sandbox refuses to run as root.
-    const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-    return puppeteer.launch({executablePath: CHROMIUM, headless: true, args});
+    const sandbox = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+    return puppeteer.launch({executablePath: CHROMIUM, headless: true, args: [...sandbox, ...args],
+                             defaultViewport});
 }
 
 // mapgen-render's pictures of a run, as PNG files in order.
@@ -72,6 +81,33 @@ async function comparePixels(page, expectedPng, actualPng) {
     }, expectedPng.toString('base64'), actualPng ? actualPng.toString('base64') : null);
 }
 
+// A screenshot of the picture's place in device pixels, as a PNG: the
+// page's top left corner to past the place, cut at the device pixels that
+// the place's box, rounded, names. Exact pictures fill it exactly.
+async function pictureShot(page) {
+    const {x, y, width, height, ratio} = await page.evaluate(() => {
+        const box = document.getElementById('screen').getBoundingClientRect();
+        const r = window.devicePixelRatio;
+        return {x: (box.left + window.scrollX) * r, y: (box.top + window.scrollY) * r,
+                width: box.width * r, height: box.height * r, ratio: r};
+    });
+    const clip = {x: 0, y: 0, width: Math.ceil((x + width) / ratio) + 2,
+                  height: Math.ceil((y + height) / ratio) + 2};
+    const shot = Buffer.from(await page.screenshot({clip, captureBeyondViewport: false}));
+    const cut = await page.evaluate(async (base64, left, top, w, h) => {
+        const blob = await (await fetch('data:image/png;base64,' + base64)).blob();
+        const bitmap = await createImageBitmap(blob, {colorSpaceConversion: 'none',
+                                                      premultiplyAlpha: 'none'});
+        const canvas = new OffscreenCanvas(w, h);
+        canvas.getContext('2d').drawImage(bitmap, -left, -top);
+        const bytes = new Uint8Array(await (await canvas.convertToBlob()).arrayBuffer());
+        let text = '';
+        for (const byte of bytes) text += String.fromCharCode(byte);
+        return btoa(text);
+    }, shot.toString('base64'), Math.round(x), Math.round(y), Math.round(width), Math.round(height));
+    return Buffer.from(cut, 'base64');
+}
+
 function sleep(ms) {
     return new Promise(resolve => setTimeout(resolve, ms));
 }
@@ -92,7 +128,7 @@ async function shownPlace(page) {
     return page.evaluate(() => {
         const data = document.getElementById('place').dataset;
         return data.picture ? {run: Number(data.run), picture: Number(data.picture),
-                               startMs: Number(data.startMs)} : null;
+                               startMs: Number(data.startMs), startTime: data.startTime} : null;
     });
 }
 
@@ -100,13 +136,14 @@ async function shownPlace(page) {
 async function waitForPicture(page, picture, timeout = 20000) {
     try {
         await page.waitForFunction(
-            k => Number(document.getElementById('place').dataset.picture) === k, {timeout}, picture);
+            k => Number(document.getElementById('place')?.dataset.picture) === k, {timeout}, picture);
     } catch (error) {
         const state = await page.evaluate(() => ({
             isolated: window.crossOriginIsolated,
             controlled: Boolean(navigator.serviceWorker && navigator.serviceWorker.controller),
-            place: document.getElementById('place').textContent,
-            notice: document.getElementById('notice').textContent,
+            address: location.href,
+            place: document.getElementById('place')?.textContent,
+            notice: document.getElementById('notice')?.textContent,
         }));
         throw new Error('picture ' + picture + ' not shown: ' + JSON.stringify(state));
     }
@@ -114,4 +151,4 @@ async function waitForPicture(page, picture, timeout = 20000) {
 }
 
 module.exports = {launchBrowser, renderPictures, comparePixels, canvasShows, shownPlace,
-                  waitForPicture, sleep};
+                  waitForPicture, pictureShot, sleep};

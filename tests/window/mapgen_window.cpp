@@ -24,6 +24,15 @@ ChildProcess start_mapgen(const ChildProcess::Environment& environment) {
     });
 }
 
+ChildProcess start_mapgen_ending_in_sdl(const std::string& display) {
+    ChildProcess::Environment environment{
+        {"DISPLAY", display}, {"SDL_VIDEODRIVER", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
+    if (const char* options = std::getenv("ASAN_OPTIONS")) {
+        environment["ASAN_OPTIONS"] = std::string(options) + ":detect_leaks=0";
+    }
+    return start_mapgen(environment);
+}
+
 MapgenWindow::MapgenWindow(WindowManager window_manager,
                            const ChildProcess::Environment& environment) {
     // Without a window manager wine stalls for two seconds on every window

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "find/rgb_picture.h"
+#include "image/rgb_picture.h"
 #include "tests/window/child_process.h"
 #include "tests/window/x_client.h"
 #include "tests/window/xvfb_server.h"
@@ -19,6 +19,11 @@ const char* test_runner();
 // runner, started with the test's environment changed by `environment` and
 // its standard error captured.
 ChildProcess start_mapgen(const ChildProcess::Environment& environment);
+
+// mapgen on `display` through X11 alone, for a run that ends inside SDL or
+// Xlib: their memory is still held then, so AddressSanitizer's leak check,
+// which would report only that, is off.
+ChildProcess start_mapgen_ending_in_sdl(const std::string& display);
 
 // mapgen on a private Xvfb, optionally under openbox (always through a
 // runner), with its window found.

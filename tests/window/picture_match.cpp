@@ -70,9 +70,9 @@ std::string raster_difference(const RgbPicture& shot, const RasterPixels& raster
 
 bool all_boxes_filled(const RgbPicture& shot) {
     if (!full_size(shot)) return false;
-    const std::optional<VisibleBoxes> boxes = find_visible_boxes(shot);
-    if (!boxes) return false;
-    for (const std::uint8_t box : *boxes) {
+    const std::vector<FoundPicture> pictures = read_pictures(shot).pictures;
+    if (pictures.empty()) return false;
+    for (const std::uint8_t box : pictures.front().boxes) {
         if (box == HIDDEN_BOX) return false;
     }
     return true;
@@ -80,7 +80,7 @@ bool all_boxes_filled(const RgbPicture& shot) {
 
 std::optional<std::uint32_t> first_picture_state(const RgbPicture& shot) {
     if (!all_boxes_filled(shot)) return std::nullopt;
-    for (const std::uint32_t state : states_drawing(*find_visible_boxes(shot))) {
+    for (const std::uint32_t state : states_drawing(read_pictures(shot).pictures.front().boxes)) {
         // Only the states a time of day can seed start a run's first picture.
         if (start_random_state(RunNumber{run_number(state)}) != state) continue;
         HeadlessMap map(state);

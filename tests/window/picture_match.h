@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "find/rgb_picture.h"
+#include "image/rgb_picture.h"
 #include "raster/raster.h"
 
 namespace mapgen {

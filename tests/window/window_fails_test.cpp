@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -15,15 +14,8 @@ using namespace std::chrono_literals;
 // not run on with no window, it says why and ends.
 TEST(WindowFailsTest, SaysUnableToOpenTheWindowAndExits100) {
     XvfbServer eight_bits(8);
-    ChildProcess::Environment environment{{"DISPLAY", eight_bits.display_name()},
-                                          {"SDL_VIDEODRIVER", std::nullopt},
-                                          {"WAYLAND_DISPLAY", std::nullopt}};
-    // SDL's failed window leaves 360 bytes inside libSDL2 unfreed at exit;
-    // under AddressSanitizer, leak checking would only report that.
-    if (const char* options = std::getenv("ASAN_OPTIONS")) {
-        environment["ASAN_OPTIONS"] = std::string(options) + ":detect_leaks=0";
-    }
-    ChildProcess program = start_mapgen(environment);
+    // SDL's failed window leaves 360 bytes inside libSDL2 unfreed at exit.
+    ChildProcess program = start_mapgen_ending_in_sdl(eight_bits.display_name());
     const std::optional<ChildProcess::Exit> exit = program.wait_for_exit(5s);
     ASSERT_TRUE(exit) << "still running after 5 s";
     EXPECT_TRUE(exit->exited() && exit->exit_code() == 100) << exit->describe();

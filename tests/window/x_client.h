@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "find/rgb_picture.h"
+#include "image/rgb_picture.h"
 
 struct _XDisplay;
 

@@ -98,6 +98,11 @@ void XvfbServer::thaw() {
     frozen_ = false;
 }
 
+void XvfbServer::crash() {
+    thaw();
+    server_->stop();
+}
+
 std::string display_without_server() {
     // Xvfb -displayfd counts up from 0, so numbers this high stay free.
     for (int n = 5000;; ++n) {

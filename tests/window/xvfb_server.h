@@ -30,6 +30,9 @@ class XvfbServer {
     // until then, the tests' own too.
     void freeze();
     void thaw();
+    // Kills the server (SIGKILL), as a crash would: every connection is
+    // lost at once. Close the tests' own clients first.
+    void crash();
 
   private:
     std::string display_name_;

@@ -17,7 +17,7 @@ rm -f "$zip"
 
 folder=mapgen-$version
 expected=$(printf '%s\n' "$folder/"{mapgen.exe,mapgen-render.exe,SDL.dll,SDL2.dll,README.txt} \
-    "$folder/licences/"{mapgen,SDL2,sdl12-compat,libpng,libjpeg-turbo,zlib}.txt | sort)
+    "$folder/licences/"{mapgen,SDL2,sdl12-compat,libpng,libjpeg-turbo,libwebp,zlib}.txt | sort)
 found=$(cd "$scratch" && find . -type f | sed 's|^\./||' | sort)
 [ "$found" = "$expected" ] || fail "the zip holds"$'\n'"$found"$'\n'"instead of"$'\n'"$expected"
 

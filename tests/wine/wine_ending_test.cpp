@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/window/window_fixture.h"
+#include "tests/wine/wine_programs.h"
 
 namespace mapgen {
 
@@ -20,16 +21,29 @@ void PrintTo(const WineEnding& ending, std::ostream* out) {
     *out << ending.name;
 }
 
+void post_ctrl_break(MapgenWindow& window) {
+    ChildProcess poster(ChildProcess::Options{
+        .argv = wine_program("post_ctrl_break.exe"),
+        .environment = {{"DISPLAY", window.display_name()}},
+        .capture_stderr = true,
+    });
+    const std::optional<ChildProcess::Exit> exit = poster.wait_for_exit(15s);
+    ASSERT_TRUE(exit) << "post_ctrl_break.exe still running after 15 s";
+    ASSERT_TRUE(exit->exited() && exit->exit_code() == 0)
+        << exit->describe() << ": " << poster.captured_stderr();
+}
+
 class WineEndingTest : public WindowTest, public ::testing::WithParamInterface<WineEnding> {};
 
 // Under wine the process also waits for wine's own ending; the time is
-// recorded, not judged. Ctrl+Break is left out: wine turns Ctrl+Pause into
-// Ctrl+Num Lock, which holds the program, where Windows sends VK_CANCEL on
-// the Scroll Lock key's scan code, which SDL 2 reads as Ctrl+Scroll Lock.
+// recorded, not judged. wine's keyboard turns Ctrl+Pause into Ctrl+Num
+// Lock, which holds the program, so Ctrl+Break comes as the messages
+// Windows sends for it, posted to the window.
 TEST_P(WineEndingTest, EndsWithStatus0AndSaysNothing) {
     ASSERT_NO_FATAL_FAILURE(start_and_wait_for_picture());
-    const auto requested = ChildProcess::Clock::now();
     GetParam().request(*window_);
+    // Once asked: a request through a program of its own waits for wine first.
+    const auto requested = ChildProcess::Clock::now();
     const std::optional<ChildProcess::Exit> exit = window_->program().wait_for_exit(5s, requested);
     ASSERT_TRUE(exit) << "still running 5 s after the request";
     EXPECT_TRUE(exit->exited() && exit->exit_code() == 0) << exit->describe();
@@ -50,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WineEnding{"CtrlScrollLock",
                                  [](MapgenWindow& w) {
                                      w.x().tap({"Control_L", "Scroll_Lock"});
-                                 }}),
+                                 }},
+                      WineEnding{"CtrlBreakAsWindowsSendsIt", post_ctrl_break}),
     [](const ::testing::TestParamInfo<WineEnding>& info) { return std::string(info.param.name); });
 
 }  // namespace mapgen

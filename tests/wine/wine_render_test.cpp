@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -105,6 +106,68 @@ TEST(WineRenderTest, WritesTheSameFilesAsTheLinuxBuild) {
     }
     EXPECT_EQ(replaced.erase("index.html"), 1u);
     EXPECT_TRUE(replaced == windows_files) << replaced.size() << " files after --force";
+}
+
+// Names in any script reach the files by the names given, and messages
+// give them as they are. Wine passes its own arguments in the locale's
+// characters.
+TEST(WineRenderTest, WritesAndReadsNamesInAnyScript) {
+    setenv("LC_ALL", "C.UTF-8", 1);
+    char pattern[] = "/tmp/mapgen-wine-names-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path folder = pattern;
+    for (const std::string name : {"\xc5\x81\xc3\xb3"
+                                   "d\xc5\xba",
+                                   "\xd0\xa1\xd0\xbd\xd0\xb8\xd0\xbc\xd0\xbe\xd0\xba "
+                                   "\xd1\x8d\xd0\xba\xd1\x80\xd0\xb0\xd0\xbd\xd0\xb0",
+                                   "\xe6\x88\xaa\xe5\x9b\xbe"}) {
+        const fs::path out = folder / fs::path(std::u8string(name.begin(), name.end()));
+        ASSERT_NO_FATAL_FAILURE(
+            render(wine_program("mapgen-render.exe"), windows_path(out.string())));
+        EXPECT_EQ(files_in(out).size(), 3u) << name;
+        const fs::path shot = out.string() + ".png";
+        fs::copy_file(out / "map-s04321-000001.png", shot);
+        const ToolRun found =
+            find_in(wine_program("mapgen-render.exe"), windows_path(shot.string()));
+        EXPECT_EQ(found.status, 0) << name << ": " << found.err;
+        EXPECT_TRUE(found.out.starts_with("--state 4321 --first 1 ")) << name << ": " << found.out;
+        const std::string missing = windows_path(out.string() + ".jpg");
+        const ToolRun not_there = find_in(wine_program("mapgen-render.exe"), missing);
+        EXPECT_EQ(not_there.status, 2) << name;
+        EXPECT_NE(not_there.err.find("'" + missing + "'"), std::string::npos) << not_there.err;
+    }
+    fs::remove_all(folder);
+}
+
+// A name Windows would change or take for a device is refused for that
+// reason, and nothing is made under it.
+TEST(WineRenderTest, RefusesNamesWindowsCannotHold) {
+    char pattern[] = "/tmp/mapgen-wine-bad-names-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path folder = pattern;
+    struct Refused {
+        std::string name;
+        std::string fault;
+    };
+    for (const Refused& refused :
+         std::initializer_list<Refused>{{"sp ", "it ends in a space"},
+                                        {"dot.", "it ends in a dot"},
+                                        {"CON", "it names the device CON"},
+                                        {"nul.png", "it names the device NUL"},
+                                        {"Com1", "it names the device COM1"}}) {
+        const std::string path = windows_path((folder / refused.name).string());
+        const std::string told = "'" + path + "' is no name Windows can hold: " + refused.fault;
+        std::vector<std::string> out = wine_program("mapgen-render.exe");
+        out.insert(out.end(), {"--state", "4321", "--count", "1", "--out", path});
+        const ToolRun written = run_program(out);
+        EXPECT_EQ(written.status, 2) << refused.name;
+        EXPECT_NE(written.err.find(told), std::string::npos) << written.err;
+        const ToolRun read = find_in(wine_program("mapgen-render.exe"), path);
+        EXPECT_EQ(read.status, 2) << refused.name;
+        EXPECT_NE(read.err.find(told), std::string::npos) << read.err;
+    }
+    EXPECT_TRUE(fs::is_empty(folder));
+    fs::remove_all(folder);
 }
 
 }  // namespace mapgen
